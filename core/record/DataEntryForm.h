@@ -206,6 +206,9 @@ protected:
     // Before a refusal of box `box` is shown, at Save or where it was
     // typed: the window brings the box into view (its tab).
     virtual void showRefusedBox(int box);
+    // True while a refusal where it was typed is shown and the focus brought
+    // back: a box the focus passes meanwhile was not left by the user.
+    bool refusingTypedText() const { return m_refusing; }
 
 private:
     void Form_Load();

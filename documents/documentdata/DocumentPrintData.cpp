@@ -33,6 +33,13 @@ QString amountInWords(const QString& text)
     const std::optional<Money> amount = docamounts::read(text);
     if (!amount)
         vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("The net total \"%1\" is no amount").arg(text));
+    // Words are of an amount at or above zero: a document below zero, as
+    // older rows may hold, is not printed.
+    if (amount->rounded(2, Money::Rounding::HalfAwayFromZero).isNegative())
+        vb::Raise(vb::ErrNo::InvalidProcedureCall,
+                  QStringLiteral("จำนวนเงินรวมทั้งสิ้น %1 ต่ำกว่าศูนย์ พิมพ์เอกสารไม่ได้ "
+                                 "กรุณาแก้ไขส่วนลดหรือรายการของเอกสารให้ยอดไม่ติดลบก่อนพิมพ์")
+                      .arg(docamounts::format(*amount)));
     return QStringLiteral("***") + ThaiBahtText(*amount) + QStringLiteral("***");
 }
 

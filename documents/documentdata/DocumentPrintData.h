@@ -50,8 +50,8 @@ public:
     static std::vector<QString> copies(int paper, int numbered = 3);
 
     // One pass per copy, one row per line, in grid order. A value longer
-    // than its field, or an amount in words that is no number, raises the
-    // error that names it; nothing is returned then.
+    // than its field, or an amount in words that is no number or is below
+    // zero, raises the error that names it; nothing is returned then.
     static std::shared_ptr<ado::Recordset> build(const std::vector<PrintField>& fields,
                                                  const std::vector<QString>& copyNumbers, const QString& title,
                                                  const std::vector<DocumentLine>& lines,

@@ -2,6 +2,7 @@
 
 #include "core/text/ThaiDate.h"
 #include "core/values/IdentityNumber.h"
+#include "documents/documentdata/DiscountLimit.h"
 #include "documents/documentdata/DocumentEntryChecks.h"
 
 #include <algorithm>
@@ -71,6 +72,25 @@ std::optional<Refusal> totalWidthRefusal(const DocumentMembers& members, const I
     return std::nullopt;
 }
 
+// A discount the document cannot take, or a net total below zero: shown on
+// the lines' page, the discount box named focused.
+std::optional<Refusal> belowZeroRefusal(const DocumentMembers& members, const Input& input)
+{
+    const DocumentBoxes b = members.boxes();
+    const std::optional<discountlimit::Refusal> found = discountlimit::refusal(
+        input.totalCaptions[1], input.totalCaptions[3],
+        {input.text(b.grandTotal), input.text(b.discountPercent), input.text(b.discountAmount),
+         input.text(b.netTotal)});
+    if (!found)
+        return std::nullopt;
+    switch (found->box) {
+    case discountlimit::Box::Percent: return Refusal{{}, found->message, 1, Focus::Box, b.discountPercent};
+    case discountlimit::Box::Amount: return Refusal{{}, found->message, 1, Focus::Box, b.discountAmount};
+    case discountlimit::Box::NetTotal: break;
+    }
+    return Refusal{{}, found->message, 1, Focus::None, -1};
+}
+
 std::optional<Refusal> refusal(Check check, const DocumentMembers& members, const Input& input,
                                std::optional<QString>* storedDate)
 {
@@ -90,6 +110,7 @@ std::optional<Refusal> refusal(Check check, const DocumentMembers& members, cons
             return std::nullopt;
         return Refusal{{}, docentry::notAVatRate(), 1, Focus::Box, box};
     }
+    case Check::BelowZero: return belowZeroRefusal(members, input);
     case Check::TotalWidths: return totalWidthRefusal(members, input);
     }
     return std::nullopt;
@@ -106,7 +127,7 @@ std::vector<Check> checksOf(const DocumentMembers& members)
         checks.push_back(Check::Address);
     if (members.checksBuyerTaxId)
         checks.push_back(Check::BuyerTaxId);
-    checks.insert(checks.end(), {Check::Date, Check::VatRate, Check::TotalWidths});
+    checks.insert(checks.end(), {Check::Date, Check::VatRate, Check::BelowZero, Check::TotalWidths});
     return checks;
 }
 

@@ -12,7 +12,8 @@
 // The checks of a document's save, in their order, each giving its refusal
 // without a window: at least one line, the kind's filled boxes (buyer name,
 // buyer address), the buyer's tax id where the kind checks it, the date, the
-// VAT rate, and the totals' widths.
+// VAT rate, the discount and the net total against zero, and the totals'
+// widths.
 namespace docsave {
 
 // Where a refusal sends the user.
@@ -35,6 +36,7 @@ enum class Check {
     BuyerTaxId,   // digits only and 13 of them, or empty
     Date,         // a date of the calendar (an empty required one is the controller's)
     VatRate,      // a percentage, or empty while no VAT is charged
+    BelowZero,    // a discount the document takes, and a net total not below zero
     TotalWidths,  // each total as wide as its column at most
 };
 
@@ -44,7 +46,8 @@ struct Input {
     std::function<QString(int)> text;       // what entry box `box` holds
     bool vatCharged = false;                // the VAT check box is ticked
     // The captions of the grand total, the discount, the VAT and the net
-    // total, as the user sees them; a refusal of a width names one.
+    // total, as the user sees them; a refusal of a width, of the discount or
+    // of the net total names one.
     std::array<QString, 4> totalCaptions;
 };
 

@@ -12,10 +12,13 @@ constexpr auto kHalfAway = Money::Rounding::HalfAwayFromZero;
 constexpr int kBackspace = 8;
 constexpr int kPoint = 46;
 
-// rate / 100 x (g - d), from the texts of the boxes.
+// rate / 100 x (g - d), from the texts of the boxes; nothing is charged on
+// an amount below zero.
 Money vatOf(const QString& vatRate, const QString& grandTotal, const QString& discountAmount)
 {
     const Money base = docamounts::readOrZero(grandTotal) - docamounts::readOrZero(discountAmount);
+    if (base.isNegative())
+        return Money();
     return base.percent(docamounts::readFactorOrZero(vatRate), kHalfAway);
 }
 

@@ -24,7 +24,7 @@ namespace doctotals {
 // The four totals: g the sum of the lines' amounts; d g x percent /
 // 100 when the percent text is not empty, else the amount text written
 // "#,##0.00" when it is not empty, else "0.00"; v rate / 100 x (g - d) when
-// VAT is charged, else "0.00"; n (g - d) + v.
+// VAT is charged and g - d is not below zero, else "0.00"; n (g - d) + v.
 TotalsTexts compute(const std::vector<Money>& lineAmounts, const QString& discountPercent,
                     const QString& discountAmount, bool vatCharged, const QString& vatRate);
 // The widest amount text a document's columns store (totals, quantity,

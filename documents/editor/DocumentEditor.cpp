@@ -7,6 +7,7 @@
 #include "core/text/EditKeys.h"
 #include "core/globals/sysGlobal.h"
 #include "core/values/modGen_Func.h"
+#include "documents/documentdata/DiscountLimit.h"
 #include "documents/documentdata/DocumentAmounts.h"
 #include "documents/documentdata/DocumentSaveRules.h"
 #include "documents/documentdata/DocumentTotals.h"
@@ -76,6 +77,12 @@ DocumentEditor::DocumentEditor(DocumentMembers members)
     mapped.comboBoxes = &CboField;
     mapped.buttons = &CmdField;
     wireEvents();
+    // A discount the document cannot take is refused as it is typed.
+    for (const int discount : {m_members.boxes().discountAmount, m_members.boxes().discountPercent}) {
+        if (discount >= 0)
+            refuseTypedText(discount,
+                            [this, discount](const QString& typed) { return discountRefusal(discount, typed); });
+    }
 }
 
 void DocumentEditor::wireEvents()
@@ -344,11 +351,32 @@ void DocumentEditor::txtFieldData_KeyPress(int Index, int& KeyAscii)
     }
 }
 
+QString DocumentEditor::discountRefusal(int Index, const QString& typed) const
+{
+    const DocumentBoxes& b = m_members.boxes();
+    if (Index == b.discountPercent)
+        return discountlimit::percentRefusal(lblDiscount.Caption(), typed);
+    return discountlimit::amountRefusal(lblDiscount.Caption(), typed, text(b.grandTotal));
+}
+
+void DocumentEditor::showRefusedBox(int)
+{
+    // The refused boxes are the discount's, on the lines' page.
+    SSTab1.setTab(1);
+}
+
 void DocumentEditor::txtFieldData_LostFocus(int Index)
 {
     // Search criteria are no amounts to work out.
     const std::optional<discountrules::Box> discount = discountBox(Index);
     if (!isAddEdit() || !discount)
+        return;
+    // A discount refused stays as typed, the totals as they were: nothing
+    // is worked out below zero. The focus brought back to it passes other
+    // boxes, which the user did not leave.
+    if (refusingTypedText())
+        return;
+    if (*discount != discountrules::Box::Vat && !discountRefusal(Index, text(Index)).isEmpty())
         return;
     const DocumentBoxes& b = m_members.boxes();
     applyDiscountStep(discountrules::left(*discount, {text(b.discountAmount), text(b.discountPercent)}));

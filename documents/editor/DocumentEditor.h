@@ -137,6 +137,7 @@ protected:
     std::vector<vb::Variant> recordSourceParameters() const override;
     bool beforeToolbarAction(RecordAction action) override;
     void afterToolbarAction(RecordAction action, bool done) override;
+    void showRefusedBox(int box) override;
     void writeRelatedRows() override;
     void deleteRelatedRows() override;
     void beforeLoad() override;
@@ -168,6 +169,9 @@ private:
     // The discount box `Index` is, if any, and a discount rule's step applied.
     std::optional<discountrules::Box> discountBox(int Index) const;
     void applyDiscountStep(const discountrules::Step& step);
+    // The refusal of `typed` in the discount box `Index`, empty when the
+    // document takes it.
+    QString discountRefusal(int Index, const QString& typed) const;
     void ChkField_Click(int Index);
     void CmdField_Click(int Index);
     void pickDate();

@@ -11,6 +11,7 @@
 #include "core/startup/MainWindowCalls.h"
 #include "core/text/EditKeys.h"
 #include "core/text/ThaiDate.h"
+#include "documents/documentdata/DiscountLimit.h"
 #include "documents/documentdata/DocumentAmounts.h"
 #include "documents/documentdata/DocumentEntryChecks.h"
 #include "documents/documentdata/DocumentTotals.h"
@@ -30,8 +31,11 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QDate>
+
+#include <utility>
 
 namespace {
 
@@ -469,8 +473,36 @@ void OneStepSalesForm::TxtSale_KeyPress(int& KeyAscii)
         TxtSalePercen.setText(QString());
 }
 
+QString OneStepSalesForm::discountRefusal(const forms::TextBox& box) const
+{
+    if (&box == &TxtSalePercen)
+        return discountlimit::percentRefusal(lblDiscount.Caption(), TxtSalePercen.Text());
+    return discountlimit::amountRefusal(lblDiscount.Caption(), TxtSale.Text(), txtGrandTotal.Text());
+}
+
+bool OneStepSalesForm::discountLeftRefused(forms::TextBox& box)
+{
+    // The focus brought back to a refused box leaves the box it reached.
+    if (m_refusing)
+        return true;
+    const QString refusal = discountRefusal(box);
+    m_discountTold = !refusal.isEmpty();
+    if (refusal.isEmpty())
+        return false;
+    // The discount stays as typed, the totals as they were, the focus back
+    // in the box for the user to mend it.
+    const vb::ScopedFlag refusing(m_refusing);
+    SSTab1.setTab(1);
+    vb::MsgBox(refusal, vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
+    if (box.Visible() && box.Enabled())
+        box.SetFocus();
+    return true;
+}
+
 void OneStepSalesForm::TxtSale_LostFocus()
 {
+    if (discountLeftRefused(TxtSale))
+        return;
     const std::optional<Money> amount = docamounts::read(TxtSale.Text());
     if (!amount) {
         TxtSale.setText(QStringLiteral("0"));
@@ -489,6 +521,8 @@ void OneStepSalesForm::TxtSalePercen_KeyPress(int& KeyAscii)
 
 void OneStepSalesForm::TxtSalePercen_LostFocus()
 {
+    if (discountLeftRefused(TxtSalePercen))
+        return;
     TxtSalePercen.setText(doctotals::cappedPercent(TxtSalePercen.Text()));
     // An emptied percent leaves the amount it gave as a fixed amount.
     if (TxtSalePercen.Text().isEmpty())
@@ -613,6 +647,19 @@ bool OneStepSalesForm::passesValueChecks()
         SSTab1.setTab(1);
         return false;
     }
+    // No sale goes below zero.
+    const std::optional<discountlimit::Refusal> belowZero =
+        discountlimit::refusal(lblDiscount.Caption(), lblNetTotal.Caption(),
+                               {txtGrandTotal.Text(), TxtSalePercen.Text(), TxtSale.Text(), txtNetTotal.Text()});
+    if (belowZero) {
+        vb::MsgBox(belowZero->message, vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
+        SSTab1.setTab(1);
+        if (belowZero->box == discountlimit::Box::Percent)
+            TxtSalePercen.SetFocus();
+        else if (belowZero->box == discountlimit::Box::Amount)
+            TxtSale.SetFocus();
+        return false;
+    }
     // A discount typed may still make a total wider than its column.
     const std::optional<QString> wide = docentry::tooWideTotal({
         {lblGrandTotal.Caption(), txtGrandTotal.Text()},
@@ -690,6 +737,10 @@ OneStepSale OneStepSalesForm::sale() const
 
 void OneStepSalesForm::CmdSave_Click()
 {
+    // The click that left a refused discount was answered there.
+    if (std::exchange(m_discountTold, false) && (!discountRefusal(TxtSale).isEmpty()
+                                                 || !discountRefusal(TxtSalePercen).isEmpty()))
+        return;
     if (!passesChecks())
         return;
     // No document goes under an empty or partial number.

@@ -151,6 +151,10 @@ private:
     void TxtSale_LostFocus();
     void TxtSalePercen_KeyPress(int& KeyAscii);
     void TxtSalePercen_LostFocus();
+    // The refusal of the discount box as it stands, empty when the sale
+    // takes it; and the box left with one, told and the focus brought back.
+    QString discountRefusal(const forms::TextBox& box) const;
+    bool discountLeftRefused(forms::TextBox& box);
     void CmdSave_Click();
     // A buyer typed or a line added: what closing would throw away.
     bool holdsTyping() const;
@@ -170,4 +174,8 @@ private:
     bool m_quotationImported = false;
     // The quotation the lines and buyer came from, kept at the import.
     QString m_importedQuotation;
+    // A refused discount told as its box was left, and the focus being
+    // brought back meanwhile: the Save the same click runs tells it no more.
+    bool m_discountTold = false;
+    bool m_refusing = false;
 };

@@ -151,10 +151,13 @@ TEST_P(AmountWidth, ADiscountOrVatTypedThatMakesATotalTooWideIsRefusedAtTheSave)
         int box;  // typed into, then left
         const char* typed;
         const char* named;
+        const char* title;
     };
     const Case cases[] = {
-        {"a discount wider than its column", 16, "99999999999999", "ส่วนลด"},
-        {"a VAT that makes the net total too wide", 10, "99999999999999", "Net Total"},
+        // Past the grand total too: refused as typed and at the save by
+        // the discount's own rule.
+        {"a discount wider than its column", 16, "99999999999999", "ส่วนลด", ""},
+        {"a VAT that makes the net total too wide", 10, "99999999999999", "Net Total", "พบข้อผิดพลาด"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,7 +169,7 @@ TEST_P(AmountWidth, ADiscountOrVatTypedThatMakesATotalTooWideIsRefusedAtTheSave)
         click(w, QStringLiteral("Save"));
         ASSERT_FALSE(msgs.shown().empty());
         EXPECT_TRUE(msgs.last().prompt.contains(QString::fromUtf8(c.named))) << msgs.last().prompt.toStdString();
-        EXPECT_EQ(msgs.last().title, QStringLiteral("พบข้อผิดพลาด"));
+        EXPECT_EQ(msgs.last().title, QString::fromUtf8(c.title));
         EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
         EXPECT_EQ(rowCount(QStringLiteral("Invoice")), 0);
         EXPECT_EQ(rowCount(QStringLiteral("ItemInvoice")), 0);

@@ -2,44 +2,14 @@
 // the calendar and a VAT rate that is no percentage, and write nothing.
 #include "DocumentTestSupport.h"
 
-#include "documents/frmDeliveryNote.h"
-#include "documents/frmInvoice.h"
-#include "documents/frmReceipt.h"
-#include "documents/quotations/frmPurchaseOrder.h"
-#include "documents/quotations/frmQuotation.h"
 #include "platform/ado/Connection.h"
-
-#include <functional>
 
 using namespace doctest;
 
 namespace {
 
-struct OpenedKind {
-    const char* name;
-    std::function<DocumentEditor&()> open;
-};
-
 struct DateAndRate : EngineDocumentFixture {
-    void prepare() override
-    {
-        gConnection->Execute(QStringLiteral(
-            "UPDATE Company SET COMPANY_QUOTATION_PREFIX = 'QT', COMPANY_PURCHASEORDER_PREFIX = 'PO'"));
-    }
-
-    template <class W>
-    DocumentEditor& opened()
-    {
-        return window<W>();
-    }
-    std::vector<OpenedKind> kinds()
-    {
-        return {{"invoice", [this]() -> DocumentEditor& { return opened<frmInvoice>(); }},
-                {"receipt", [this]() -> DocumentEditor& { return opened<frmReceipt>(); }},
-                {"delivery note", [this]() -> DocumentEditor& { return opened<frmDeliveryNote>(); }},
-                {"quotation", [this]() -> DocumentEditor& { return opened<frmQuotation>(); }},
-                {"purchase order", [this]() -> DocumentEditor& { return opened<frmPurchaseOrder>(); }}};
-    }
+    std::vector<OpenedKind> kinds() { return documentKinds(); }
     // A new document of the kind, every box it requires filled and one
     // line, ready to be saved.
     DocumentEditor& adding(const OpenedKind& kind)
@@ -47,15 +17,7 @@ struct DateAndRate : EngineDocumentFixture {
         forget();
         DocumentEditor& w = kind.open();
         click(w, QStringLiteral("Add"));
-        const DocumentMembers& m = w.members();
-        for (int box : m.requiredBoxes()) {
-            if (box != m.boxes().number && box != m.boxes().date)
-                w.txtFieldData(box).setText(QStringLiteral("ร้าน ทดสอบ"));
-        }
-        for (const DocumentColumn& c : m.columns) {
-            if (!c.emptyRefusal.isEmpty())
-                w.txtFieldData(c.box).setText(QStringLiteral("ร้าน ทดสอบ"));
-        }
+        fillRequiredBoxes(w);
         addLine(w, {"ค่าบริการ", "1", "งาน", "1000"});
         return w;
     }

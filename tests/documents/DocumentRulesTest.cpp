@@ -1,8 +1,9 @@
 // The document editor's rules without a window: how the discount amount,
-// the discount percent and the VAT answer one another, how a receipt or
-// delivery note is filled from an invoice, the first save checks, and how
-// each kind's copies print.
+// the discount percent and the VAT answer one another, how far a discount
+// may go, how a receipt or delivery note is filled from an invoice, the
+// first save checks, and how each kind's copies print.
 
+#include "documents/documentdata/DiscountLimit.h"
 #include "documents/documentdata/DiscountRules.h"
 #include "documents/documentdata/DocumentMembers.h"
 #include "documents/documentdata/DocumentPrintData.h"
@@ -79,6 +80,74 @@ TEST(DiscountRules, LeavingABoxWorksTheTotalsOutAgain)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(left(c.box, c.now), c.step);
+    }
+}
+
+TEST(DiscountLimit, ADiscountTakesTheDocumentToZeroAndNoFurther)
+{
+    const QString discount = QStringLiteral("ส่วนลด");
+    const auto overAmount = [&discount](const char* typed, const char* largest) {
+        return discount + QStringLiteral(" %1 เกินจำนวนเงินก่อนหักส่วนลด ยอดเอกสารจะติดลบ เอกสารนี้ให้ส่วนลดได้ไม่เกิน %2 บาท")
+                              .arg(QString::fromLatin1(typed), QString::fromLatin1(largest));
+    };
+    const struct {
+        const char* what;
+        const char* amount;
+        const char* grandTotal;
+        QString refusal;
+    } amounts[] = {
+        {"the issue's quotation", "5005000", "15,999.99", overAmount("5,005,000.00", "15,999.99")},
+        {"one satang over", "16,000.00", "15,999.99", overAmount("16,000.00", "15,999.99")},
+        {"the whole total: a free document", "15,999.99", "15,999.99", {}},
+        {"a third decimal rounds down to the total", "15999.994", "15,999.99", {}},
+        {"a third decimal rounds up past it", "15999.995", "15,999.99", overAmount("16,000.00", "15,999.99")},
+        {"no lines yet", "1", "0.00", overAmount("1.00", "0.00")},
+        {"lines below zero take no discount", "10", "-150.00", overAmount("10.00", "0.00")},
+        {"nothing off lines below zero", "0", "-150.00", {}},
+        {"no number is the box's own rule", "1.2.3", "100.00", {}},
+        {"an empty box", "", "100.00", {}},
+    };
+    for (const auto& c : amounts) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(discountlimit::amountRefusal(discount, QString::fromLatin1(c.amount),
+                                               QString::fromLatin1(c.grandTotal)),
+                  c.refusal);
+    }
+    const QString over150 =
+        discount + QStringLiteral(" 150 % เกิน 100 % ยอดเอกสารจะติดลบ เอกสารนี้ให้ส่วนลดได้ไม่เกิน 100 %");
+    EXPECT_EQ(discountlimit::percentRefusal(discount, QStringLiteral(" 150 ")), over150);
+    EXPECT_TRUE(discountlimit::percentRefusal(discount, QStringLiteral("100.01")).contains(QStringLiteral("100.01 %")));
+    for (const char* taken : {"100", "100.00", "12.5", "", ".", "abc"})
+        EXPECT_EQ(discountlimit::percentRefusal(discount, QString::fromLatin1(taken)), QString()) << taken;
+}
+
+TEST(DiscountLimit, TheSaveNamesThePercentThenTheAmountThenTheNetTotal)
+{
+    using discountlimit::Box;
+    const QString discount = QStringLiteral("ส่วนลด");
+    const QString net = QStringLiteral("จำนวนเงินรวมทั้งสิ้น / Net Total");
+    const QString belowZero =
+        net + QStringLiteral(" -150.00 ต่ำกว่าศูนย์ เอกสารที่ยอดติดลบบันทึกไม่ได้ กรุณาแก้ไขรายการสินค้า/บริการหรือส่วนลด");
+    const struct {
+        const char* what;
+        discountlimit::Texts texts;
+        std::optional<Box> named;
+    } cases[] = {
+        {"a whole document", {"1,000.00", "", "100.00", "963.00"}, std::nullopt},
+        {"a free document", {"1,000.00", "100", "1,000.00", "0.00"}, std::nullopt},
+        {"a percent typed and not worked out", {"1,000.00", "150", "100.00", "963.00"}, Box::Percent},
+        {"an amount left over lines deleted", {"100.00", "", "500.00", "-400.00"}, Box::Amount},
+        {"a percent given over an amount left", {"100.00", "10", "500.00", "-400.00"}, Box::Amount},
+        {"lines below zero", {"-150.00", "", "0.00", "-150.00"}, Box::NetTotal},
+        {"lines below zero all taken off", {"-150.00", "100", "-150.00", "0.00"}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<discountlimit::Refusal> got = discountlimit::refusal(discount, net, c.texts);
+        EXPECT_EQ(got ? std::optional<Box>(got->box) : std::nullopt, c.named);
+        if (got && got->box == Box::NetTotal) {
+            EXPECT_EQ(got->message, belowZero);
+        }
     }
 }
 

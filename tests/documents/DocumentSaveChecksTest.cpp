@@ -1,6 +1,7 @@
 // The whole save-check order of each document kind, run without a window:
 // the first refusal, where it sends the user, and the date as stored once
 // its check has passed.
+#include "documents/documentdata/DiscountLimit.h"
 #include "documents/documentdata/DocumentEntryChecks.h"
 #include "documents/documentdata/DocumentSaveRules.h"
 #include "documents/frmDeliveryNote.h"
@@ -49,7 +50,7 @@ docsave::Verdict runOn(const DocumentMembers& m, int lines, const std::map<Docum
 
 TEST(DocumentSaveChecks, EachKindsOrder)
 {
-    const std::vector<Check> tail = {Check::Date, Check::VatRate, Check::TotalWidths};
+    const std::vector<Check> tail = {Check::Date, Check::VatRate, Check::BelowZero, Check::TotalWidths};
     const auto with = [&tail](std::vector<Check> head) {
         head.insert(head.end(), tail.begin(), tail.end());
         return head;
@@ -108,6 +109,26 @@ TEST(DocumentSaveChecks, TheFirstRefusalOfEachKindAndTheDateAsStored)
         {"an empty rate without VAT", invoice, 1, {{DocumentPart::VatRate, ""}}, false, std::nullopt, stored},
         {"a rate that is no number after a bad date", invoice, 1,
          {{DocumentPart::VatRate, "abc"}, {DocumentPart::Date, "abc"}}, true, invoiceNoDate, std::nullopt},
+        {"a discount past the grand total after a good rate", invoice, 1,
+         {{DocumentPart::DiscountAmount, "1,500.00"}, {DocumentPart::NetTotal, "-535.00"}}, true,
+         Refusal{{}, discountlimit::amountRefusal(kCaptions[1], QStringLiteral("1,500.00"), QStringLiteral("1,000.00")),
+                 1, Focus::Box, invoice.boxes().discountAmount},
+         stored},
+        {"a percent above 100 before the amount", quotation, 1,
+         {{DocumentPart::DiscountPercent, "150"}, {DocumentPart::DiscountAmount, "1,500.00"}}, true,
+         Refusal{{}, discountlimit::percentRefusal(kCaptions[1], QStringLiteral("150")), 1, Focus::Box,
+                 quotation.boxes().discountPercent},
+         stored},
+        {"a net total below zero from the lines", invoice, 1,
+         {{DocumentPart::GrandTotal, "-150.00"}, {DocumentPart::NetTotal, "-150.00"}}, true,
+         Refusal{{}, discountlimit::netTotalRefusal(kCaptions[3], QStringLiteral("-150.00")), 1, Focus::None, -1},
+         stored},
+        {"a discount past the total before a total too wide", invoice, 1,
+         {{DocumentPart::DiscountAmount, "99,999,999,999,999.00"}}, true,
+         Refusal{{}, discountlimit::amountRefusal(kCaptions[1], QStringLiteral("99,999,999,999,999.00"),
+                                                  QStringLiteral("1,000.00")),
+                 1, Focus::Box, invoice.boxes().discountAmount},
+         stored},
         {"a grand total wider than its column", invoice, 1, {{DocumentPart::GrandTotal, "999,999,999,999,999.00"}},
          true, Refusal{{}, docentry::totalTooWide(kCaptions[0]), 1, Focus::None, -1}, stored},
         {"a VAT wider than its column after a good rate", invoice, 1, {{DocumentPart::Vat, "1234567890123456789012"}},

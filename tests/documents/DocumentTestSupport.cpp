@@ -2,6 +2,11 @@
 
 #include "core/text/ThaiDate.h"
 #include "documents/documentdata/DocumentAmounts.h"
+#include "documents/frmDeliveryNote.h"
+#include "documents/frmInvoice.h"
+#include "documents/frmReceipt.h"
+#include "documents/quotations/frmPurchaseOrder.h"
+#include "documents/quotations/frmQuotation.h"
 #include "platform/ado/Connection.h"
 
 #include <QDate>
@@ -28,6 +33,33 @@ void DocumentFixture::addLine(DocumentEditor& w, const Line& line)
     w.txtFieldUnit.setText(QString::fromUtf8(line.price));
     ASSERT_TRUE(w.Command1.Enabled()) << line.name;
     w.Command1.Click();
+}
+
+std::vector<OpenedKind> DocumentFixture::documentKinds(bool shown)
+{
+    gConnection->Execute(
+        QStringLiteral("UPDATE Company SET COMPANY_QUOTATION_PREFIX = 'QT', COMPANY_PURCHASEORDER_PREFIX = 'PO'"));
+    const auto opener = [this, shown]<class W>(W*) {
+        return [this, shown]() -> DocumentEditor& { return shown ? shownWindow<W>() : window<W>(); };
+    };
+    return {{"invoice", opener(static_cast<frmInvoice*>(nullptr))},
+            {"receipt", opener(static_cast<frmReceipt*>(nullptr))},
+            {"delivery note", opener(static_cast<frmDeliveryNote*>(nullptr))},
+            {"quotation", opener(static_cast<frmQuotation*>(nullptr))},
+            {"purchase order", opener(static_cast<frmPurchaseOrder*>(nullptr))}};
+}
+
+void DocumentFixture::fillRequiredBoxes(DocumentEditor& w)
+{
+    const DocumentMembers& m = w.members();
+    for (int box : m.requiredBoxes()) {
+        if (box != m.boxes().number && box != m.boxes().date)
+            w.txtFieldData(box).setText(QStringLiteral("ร้าน ทดสอบ"));
+    }
+    for (const DocumentColumn& c : m.columns) {
+        if (!c.emptyRefusal.isEmpty())
+            w.txtFieldData(c.box).setText(QStringLiteral("ร้าน ทดสอบ"));
+    }
 }
 
 QStringList DocumentFixture::gridRows(DocumentEditor& w)

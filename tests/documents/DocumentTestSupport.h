@@ -14,6 +14,9 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace doctest {
@@ -23,6 +26,12 @@ struct Line {
     const char* quantity;
     const char* uom;
     const char* price;
+};
+
+// A document window and how a test opens it.
+struct OpenedKind {
+    const char* name;
+    std::function<DocumentEditor&()> open;
 };
 
 class DocumentFixture : public windowtest::WindowFixture {
@@ -36,6 +45,13 @@ protected:
     static QString firstNumber(const QString& prefix);
     // Types a line into the entry boxes and adds it.
     static void addLine(DocumentEditor& w, const Line& line);
+    // The five document windows, each opened loaded or, `shown`, shown and
+    // active for the keyboard and the focus; the quotation and the purchase
+    // order are numbered "QT" and "PO".
+    std::vector<OpenedKind> documentKinds(bool shown = false);
+    // A name in every box the kind requires or refuses empty, but the
+    // number and the date, which keep what Add gave them.
+    static void fillRequiredBoxes(DocumentEditor& w);
     // The grid's rows: "no|name|quantity|uom|price|amount".
     static QStringList gridRows(DocumentEditor& w);
     // The stored lines of a document, in stored order, as gridRows shows rows.

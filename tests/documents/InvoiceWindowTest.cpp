@@ -466,8 +466,14 @@ TEST_P(Invoice, TheDiscountIsGivenAsAPercentOrAsAnAmount)
     EXPECT_EQ(amount.Text(), QStringLiteral("50"));
     amount.LostFocus();
     EXPECT_EQ(totals(), QStringLiteral("1,000.00|50.00||66.50|1,016.50"));
-    // A percent above 100 is 100.
+    // A percent above 100 is refused and stays as typed; 100 takes the
+    // whole total.
     percent.setText(QStringLiteral("150"));
+    percent.LostFocus();
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("ไม่เกิน 100 %"))) << msgs.last().prompt.toStdString();
+    EXPECT_EQ(totals(), QStringLiteral("1,000.00|50.00|150|66.50|1,016.50"));
+    percent.setText(QStringLiteral("100"));
     percent.LostFocus();
     EXPECT_EQ(totals(), QStringLiteral("1,000.00|1,000.00|100|0.00|0.00"));
     // Emptying the percent resets the amount at once; VAT and net wait.

@@ -284,7 +284,14 @@ TEST_P(OneStep, TheDiscountBoxesHaveNoChangeRulesAndTheVatBoxIsNeverTyped)
     w.Combo1.setText(QStringLiteral("Q1"));
     w.CmdImport.Click();
     EXPECT_EQ(totals(w), QStringLiteral("1,000.00|10|100.00|63.00|963.00"));
+    // A percent above 100 is refused and stays as typed; 100 takes the
+    // whole total.
     w.TxtSalePercen.setText(QStringLiteral("150"));
+    w.TxtSalePercen.LostFocus();
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("ไม่เกิน 100 %"))) << msgs.last().prompt.toStdString();
+    EXPECT_EQ(totals(w), QStringLiteral("1,000.00|150|100.00|63.00|963.00"));
+    w.TxtSalePercen.setText(QStringLiteral("100"));
     w.TxtSalePercen.LostFocus();
     EXPECT_EQ(totals(w), QStringLiteral("1,000.00|100|1,000.00|0.00|0.00"));
     // Emptying the percent keeps the amount it gave.
