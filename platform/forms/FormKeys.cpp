@@ -5,6 +5,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/KeyCodes.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QWidget>
 
@@ -51,8 +52,9 @@ bool Form::pressButtonFor(Control* focused, int keyCode)
     return false;
 }
 
-bool Form::routeKeyPress(Control* control, QWidget* target, int keyCode, int keyAscii, int shift)
+bool Form::routeKeyPress(Control* control, QWidget* target, int keyCode, int keyAscii, int shift, bool repeat)
 {
+    const vb::ScopedFlag repeating(m_keyRepeats, repeat);
     // Tab and Shift+Tab move the focus on, with no key events, unless the
     // control keeps them (a grid that moves between its cells).
     if (keyCode == vbKeyTab && (shift & ~vbShiftMask) == 0)
@@ -95,8 +97,9 @@ void Form::routeKeyRelease(Control* control, int keyCode, int shift)
     control->KeyUp(code, shift);
 }
 
-bool Form::ownKeyPress(int keyCode, int keyAscii, int shift)
+bool Form::ownKeyPress(int keyCode, int keyAscii, int shift, bool repeat)
 {
+    const vb::ScopedFlag repeating(m_keyRepeats, repeat);
     if (pressButtonFor(nullptr, keyCode))
         return true;
     if (keyCode != 0) {
