@@ -1,5 +1,6 @@
 #include "platform/forms/Form.h"
 
+#include "platform/forms/ActivationReturn.h"
 #include "platform/forms/AlignedControl.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/ControlArray.h"
@@ -598,7 +599,10 @@ void Form::Show(int modal, Form* owner)
             owner = FormRoster::instance().activeWindow();
         placeAtFirstShow(owner);
     }
+    // A modal window gives the keys back to the window it opened over.
+    std::optional<ActivationReturn> giveBack;
     if (modal == vbModal) {
+        giveBack.emplace();
         d->widget->setWindowModality(Qt::ApplicationModal);
         ++m_modalDepth;
     }

@@ -8,6 +8,7 @@
 #include "PictureCheck.h"
 
 #include "platform/forms/Form.h"
+#include "platform/forms/MDIForm.h"
 #include "platform/forms/QtBridge.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 // sorted by header clicks, and the row the user picks.
 
 #include "CoreTestDatabase.h"
+#include "DesktopKeys.h"
 
 #include "core/lookup/clsListView.h"
 #include "core/lookup/clsListViewVatBuy.h"
@@ -68,8 +69,7 @@ QStringList codes(LookupListForm& f)
 
 void activate(forms::Form& f)
 {
-    QApplication::setActiveWindow(forms::qtWidget(f)->window());
-    QApplication::processEvents();
+    ASSERT_TRUE(desktopkeys::MakeActive(forms::qtWidget(f)));
 }
 
 void key(forms::Control& c, Qt::Key k)
