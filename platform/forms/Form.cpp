@@ -587,6 +587,11 @@ void Form::Show(int modal, Form* owner)
     doLoad();
     if (!m_loaded)
         return;  // unloaded itself in Load
+    // A modal window gives the keys back to the window it opened over,
+    // also one that a test's script plays.
+    std::optional<ActivationReturn> giveBack;
+    if (modal == vbModal)
+        giveBack.emplace();
     if (modal == vbModal && ScriptedDialogs::interceptModal(*this))
         return;
     const bool firstShow = !m_everShown;
@@ -599,10 +604,7 @@ void Form::Show(int modal, Form* owner)
             owner = FormRoster::instance().activeWindow();
         placeAtFirstShow(owner);
     }
-    // A modal window gives the keys back to the window it opened over.
-    std::optional<ActivationReturn> giveBack;
     if (modal == vbModal) {
-        giveBack.emplace();
         d->widget->setWindowModality(Qt::ApplicationModal);
         ++m_modalDepth;
     }

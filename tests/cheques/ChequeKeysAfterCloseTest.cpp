@@ -1,6 +1,7 @@
 // The cheque window inside the main window, by real key presses where the
 // keyboard sends them, offscreen and under a window manager
-// (tools/under-window-manager): when another window over it closes, by
+// (tools/under-window-manager): when a dialog it opened closes on Escape (the
+// earlier payees, the calendar), or another window over it closes, by
 // Ctrl+F4, by F9 or by its close box, the record keys reach the cheque
 // window with no click first, and its stored cheque stays stored.
 
@@ -17,9 +18,10 @@
 #include "platform/forms/MDIForm.h"
 #include "platform/forms/QtBridge.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
+#include <QTest>
 
-#include <algorithm>
 #include <functional>
 
 namespace chequewindows {
@@ -31,11 +33,19 @@ struct ChequeKeysAfterClose : ChequeWindowFixture {
     {
         return window<W>();
     }
-    static bool loaded(const forms::Form* w)
+    // A template and a cheque of it stored, and the cheque window in front
+    // inside the main window.
+    frmCheque& storedChequeInFront()
     {
-        const auto& open = forms::FormRegistry::instance().loadedForms();
-        return std::find(open.begin(), open.end(), w) != open.end();
+        run(QStringLiteral("DELETE FROM Cheque"));
+        run(QStringLiteral("DELETE FROM Bank"));
+        storeTemplate(QStringLiteral("0001"), QStringLiteral("ธนาคาร ก"));
+        storeCheque(QStringLiteral("0001"), QStringLiteral("01/03/2567"), QStringLiteral("นาย ก"),
+                    QStringLiteral("1,000.00"), QStringLiteral("0001"));
+        picturecheck::MainWindowAt1366();
+        return window<frmCheque>();
     }
+    QStringList storedCheques() { return rows(QStringLiteral("SELECT ChequeID, ChequePay FROM Cheque")); }
 };
 
 TEST_F(ChequeKeysAfterClose, AfterAnotherWindowClosedTheRecordKeysReachTheChequeWindow)
@@ -61,24 +71,60 @@ TEST_F(ChequeKeysAfterClose, AfterAnotherWindowClosedTheRecordKeysReachTheCheque
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         forget();
-        run(QStringLiteral("DELETE FROM Cheque"));
-        run(QStringLiteral("DELETE FROM Bank"));
-        storeTemplate(QStringLiteral("0001"), QStringLiteral("ธนาคาร ก"));
-        storeCheque(QStringLiteral("0001"), QStringLiteral("01/03/2567"), QStringLiteral("นาย ก"),
-                    QStringLiteral("1,000.00"), QStringLiteral("0001"));
+        frmCheque& cheque = storedChequeInFront();
+        const QStringList stored = storedCheques();
         forms::MDIForm& main = picturecheck::MainWindowAt1366();
-        frmCheque& cheque = window<frmCheque>();
         forms::Form& other = c.open(*this);
         ASSERT_TRUE(desktopkeys::MakeActive(forms::qtWidget(main)));
         ASSERT_EQ(main.ActiveForm(), &other);
         msgs.answer(vb::vbYes);  // a delete question would be answered Yes
         c.close(other);
         desktopkeys::Settle();
-        ASSERT_FALSE(loaded(&other));
+        ASSERT_FALSE(desktopkeys::Loaded(&other));
         ASSERT_EQ(main.ActiveForm(), &cheque);
         EXPECT_TRUE(msgs.shown().empty());
         desktopkeys::ExpectRecordKeysReach(cheque);
-        EXPECT_EQ(rows(QStringLiteral("SELECT ChequeID FROM Cheque")), QStringList{QStringLiteral("0001")});
+        EXPECT_EQ(storedCheques(), stored);
+    }
+}
+
+TEST_F(ChequeKeysAfterClose, AfterADialogItOpenedClosedOnEscapeTheRecordKeysReachTheChequeWindow)
+{
+    const struct {
+        const char* what;
+        frmCheque::Button button;
+        const char* dialog;
+    } cases[] = {
+        {"the earlier payees", frmCheque::PayeeListButton, "frmListView"},
+        {"the calendar", frmCheque::CalendarButton, "frmMonth"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        frmCheque& cheque = storedChequeInFront();
+        const QStringList stored = storedCheques();
+        ASSERT_TRUE(desktopkeys::MakeActive(forms::qtWidget(picturecheck::MainWindowAt1366())));
+        ASSERT_TRUE(desktopkeys::PressKey(Qt::Key_F3));
+        ASSERT_EQ(cheque.PrimaryCLS->mode(), RecordMode::Editing);
+        bool closed = false;
+        dialogs->modal(QString::fromLatin1(c.dialog), [&closed](forms::Form& f) {
+            ASSERT_TRUE(desktopkeys::MakeActive(forms::qtWidget(f)));
+            // Pressed, not waited after: the script still holds the dialog.
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, Qt::Key_Escape);
+            closed = !desktopkeys::Loaded(&f);
+        });
+        QWidget* button = forms::qtWidget(cheque.CmdField(c.button));
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        desktopkeys::Settle();
+        EXPECT_EQ(dialogs->pending(), 0) << "the dialog opened";
+        EXPECT_TRUE(closed) << "Escape closed it";
+        // The keys reach the cheque window again: F5 cancels the edit.
+        ASSERT_TRUE(desktopkeys::PressKey(Qt::Key_F5)) << "nothing has the keyboard";
+        EXPECT_EQ(cheque.PrimaryCLS->mode(), RecordMode::Browse) << "F5 cancels with no click first";
+        desktopkeys::ExpectRecordKeysReach(cheque);
+        EXPECT_EQ(storedCheques(), stored);
     }
 }
 

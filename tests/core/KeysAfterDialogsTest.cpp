@@ -14,8 +14,6 @@
 #include <QApplication>
 #include <QWidget>
 
-#include <algorithm>
-
 using namespace recordtest;
 using desktopkeys::PressKey;
 
@@ -32,13 +30,6 @@ struct KeysAfterDialogs : RecordFixture {
         EXPECT_TRUE(desktopkeys::MakeActive(forms::qtWidget(main)));
         EXPECT_EQ(main.ActiveForm(), &w);
         return w;
-    }
-    // Whether a window is loaded, asked without touching it: a closed one
-    // may be gone already.
-    static bool loaded(const forms::Form* w)
-    {
-        const auto open = forms::FormRegistry::instance().loadedForms();
-        return std::find(open.begin(), open.end(), w) != open.end();
     }
     // Where the keyboard is: inside `w`.
     static bool keyboardIn(frmRecordTest& w)
@@ -123,7 +114,7 @@ TEST_F(KeysAfterDialogs, AfterAChildWindowClosedTheKeysReachTheOneInFront)
         else
             ASSERT_TRUE(PressKey(c.key, c.modifiers));
         desktopkeys::Settle();
-        ASSERT_FALSE(loaded(&front));
+        ASSERT_FALSE(desktopkeys::Loaded(&front));
         EXPECT_EQ(picturecheck::MainWindowAt1366().ActiveForm(), &behind);
         EXPECT_TRUE(keyboardIn(behind)) << "the keyboard is in the window come to the front";
         EXPECT_TRUE(msgs.shown().empty());

@@ -1,5 +1,6 @@
 #include "DesktopKeys.h"
 
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/MessageBox.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace desktopkeys {
 
@@ -59,6 +62,12 @@ bool PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(target, key, modifiers);
     Settle();
     return true;
+}
+
+bool Loaded(const forms::Form* window)
+{
+    const auto& open = forms::FormRegistry::instance().loadedForms();
+    return std::find(open.begin(), open.end(), window) != open.end();
 }
 
 RealMessageBoxes::RealMessageBoxes(vb::ScriptedMsgBox& script, Qt::Key key) : m_script(script), m_key(key)

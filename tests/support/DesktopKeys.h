@@ -12,6 +12,10 @@
 
 class QWidget;
 
+namespace forms {
+class Form;
+}
+
 namespace desktopkeys {
 
 // True on a display with a window manager, false offscreen.
@@ -26,6 +30,9 @@ void Settle();
 // A key pressed and let go where the keyboard sends it: the focused widget,
 // else the active window. False when nothing has the keyboard.
 bool PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Whether a window is loaded, asked without touching it: one closed while
+// the window manager was waited for may be gone already.
+bool Loaded(const forms::Form* window);
 
 // While it lives, every message box the script is asked for is shown for
 // real, in front of the active window as the program shows it, and closed

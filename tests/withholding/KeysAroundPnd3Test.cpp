@@ -17,7 +17,6 @@
 
 #include <QTest>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -32,11 +31,6 @@ struct KeysAroundPnd3 : pnd3test::Pnd3Fixture {
         w.Show();
         ASSERT_TRUE(desktopkeys::MakeActive(forms::qtWidget(main)));
         ASSERT_EQ(main.ActiveForm(), &w);
-    }
-    static bool loaded(const forms::Form* w)
-    {
-        const auto& open = forms::FormRegistry::instance().loadedForms();
-        return std::find(open.begin(), open.end(), w) != open.end();
     }
     static int storedReturns() { return rowCount(QStringLiteral("SELECT * FROM PND3")); }
 };
@@ -78,14 +72,14 @@ TEST_F(KeysAroundPnd3, CtrlF4OnAWindowOverAStoredReturnClosesItAndAsksPnd3Nothin
         // and the window closes, Ctrl comes up, then F4 comes up, on PND3.
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
         desktopkeys::Settle();
-        ASSERT_FALSE(loaded(&over)) << "Ctrl+F4 closed the window in front";
+        ASSERT_FALSE(desktopkeys::Loaded(&over)) << "Ctrl+F4 closed the window in front";
         EXPECT_EQ(picturecheck::MainWindowAt1366().ActiveForm(), &w);
         QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         ASSERT_NE(keys, nullptr);
         QTest::keyRelease(keys, Qt::Key_F4, Qt::NoModifier);
         desktopkeys::Settle();
         EXPECT_TRUE(msgs.shown().empty()) << "PND3 asked nothing";
-        EXPECT_TRUE(loaded(&w));
+        EXPECT_TRUE(desktopkeys::Loaded(&w));
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
         EXPECT_EQ(w.txtFieldData(CertificateReturnEditor::BoxId).Text(), id);
         EXPECT_EQ(storedReturns(), 1) << "the return is still stored";
