@@ -6,6 +6,7 @@
 
 #include "DesktopKeys.h"
 #include "PictureCheck.h"
+#include "RecordKeysCheck.h"
 #include "RecordTestSupport.h"
 
 #include "platform/forms/MDIForm.h"
@@ -73,15 +74,18 @@ TEST_F(KeysAfterDialogs, AfterTheQuestionAfterSaveTheKeysReachTheWindow)
         EXPECT_EQ(boxes.neverInFront(), 0) << "the question had the keyboard";
         ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
         EXPECT_TRUE(keyboardIn(w)) << "the keyboard is back in the window";
+        // F3 edits with no click first, and F7 saves again: the question
+        // comes again, and after it the keys still reach the window.
         EXPECT_TRUE(PressKey(Qt::Key_F3));
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Editing) << "F3 edits with no click first";
-        EXPECT_TRUE(PressKey(Qt::Key_F5));
-        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse) << "F5 cancels";
-        EXPECT_TRUE(PressKey(Qt::Key_F2));
-        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding) << "F2 adds";
-        EXPECT_TRUE(PressKey(Qt::Key_F5));
+        w.txtFieldData(1).setText(QStringLiteral("Robert"));
+        msgs.answer(vb::vbNo);
+        EXPECT_TRUE(PressKey(Qt::Key_F7));
+        EXPECT_EQ(boxes.shown(), 2);
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse) << "F7 saves";
+        desktopkeys::ExpectRecordKeysReach(w);
         EXPECT_EQ(storedRows().size(), 3);
-        EXPECT_TRUE(storedRows().join(QLatin1Char('\n')).contains(QStringLiteral("|Bobby|"))) << "the save was kept";
+        EXPECT_TRUE(storedRows().join(QLatin1Char('\n')).contains(QStringLiteral("|Robert|"))) << "the save was kept";
         nextCase();
     }
 }
