@@ -2,6 +2,7 @@
 
 #include "core/linegrid/LineGridView.h"
 #include "core/lines/LineTable.h"
+#include "core/lines/LineValue.h"
 #include "core/lookup/clsMonthView.h"
 #include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/text/ThaiDate.h"
@@ -115,6 +116,7 @@ void LineCellEditors::listen()
             && (m_view.grid().Row() != lineGridRow(m_line) || m_view.grid().Col() != m_column))
             hideAll();
     }));
+    m_listeners.push_back(grid.Scroll.listen([this] { gridScrolled(); }));
     for (const auto& [column, list] : m_controls.lists) {
         const int c = column;
         m_listeners.push_back(list->Click.listen([this, c] { picked(c); }));
@@ -126,6 +128,8 @@ void LineCellEditors::listen()
         forms::TextBox* b = box;
         m_listeners.push_back(box->Change.listen([this, c] { typed(c); }));
         m_listeners.push_back(box->KeyPress.listen([this, c](int& keyAscii) { enterPressed(c, keyAscii); }));
+        m_listeners.push_back(
+            box->KeyDown.listen([this, c](int& keyCode, int shift) { boxKeyDown(c, keyCode, shift); }));
         m_listeners.push_back(box->LostFocus.listen([this, c] { left(c); }));
         m_listeners.push_back(box->GotFocus.listen([this, b, c] {
             if (c == m_column && b->Visible())
@@ -153,6 +157,10 @@ void LineCellEditors::hideAll()
     // hand it on to the window's next control.
     for (const auto& [column, list] : m_controls.lists) {
         if (list->Visible() && list->HasFocus())
+            focusGrid();
+    }
+    for (const auto& [column, box] : m_controls.boxes) {
+        if (box->Visible() && box->HasFocus())
             focusGrid();
     }
     for (const auto& [column, list] : m_controls.lists)
@@ -237,6 +245,7 @@ LineEditorKind LineCellEditors::open()
         forms::TextBox& box = *it->second;
         place(box);
         m_boxLines[column] = line;
+        m_valueAtOpen = m_table.value(line, column);
         {
             const vb::ScopedFlag loading(m_loading);
             box.setText(text);
@@ -293,7 +302,8 @@ void LineCellEditors::picked(int column)
     list.setVisible(false);
     if (m_options.parkLeft >= 0)
         list.Move(m_options.parkLeft, m_options.parkTop);
-    write(lineCellValue(declared(column), text), true);
+    // The current cell stays on the cell picked, in sight.
+    write(lineCellValue(declared(column), text), false);
     m_line = -1;
     m_column = -1;
 }
@@ -390,6 +400,35 @@ void LineCellEditors::listKeyDown(int column, int& keyCode, int shift)
         return;
     keyCode = 0;
     hideAll();
+}
+
+void LineCellEditors::boxKeyDown(int column, int& keyCode, int shift)
+{
+    // Escape closes the box and takes back what it wrote: the cell holds
+    // what it held when the box opened, and stays current.
+    if (keyCode != forms::vbKeyEscape || shift != 0 || column != m_column || !m_table.hasLine(m_line))
+        return;
+    keyCode = 0;
+    if (m_table.value(m_line, column) != m_valueAtOpen)
+        write(m_valueAtOpen, false);
+    hideAll();
+}
+
+void LineCellEditors::gridScrolled()
+{
+    // An editor lies over its cell: it goes along with the cell while the
+    // cell is whole in sight, and closes when the cell goes out of it.
+    const LineEditorKind kind = shownEditor();
+    if (kind == LineEditorKind::None)
+        return;
+    if (!m_view.grid().CellInView()) {
+        hideAll();
+        return;
+    }
+    if (kind == LineEditorKind::List)
+        place(*m_controls.lists.at(m_column));
+    else
+        place(*m_controls.boxes.at(m_column));
 }
 
 void LineCellEditors::focusGrid()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lines/LineColumn.h"
+#include "core/lines/LineValue.h"
 #include "platform/vb/ScopedFlag.h"
 
 #include <QString>
@@ -21,7 +22,6 @@ class Variant;
 
 class LineGridView;
 class LineTable;
-class LineValue;
 
 // The in-cell editors of a line grid: a click on an editable cell of a line
 // in use (its key cell not empty) lays the column's editor exactly over the
@@ -36,8 +36,8 @@ class LineValue;
 // column's type, and into the grid at once, and the owner hears of it
 // (lineWritten), so that totals can follow:
 // - a pick in a list writes the entry (its code in a Code column, its text
-//   in a Text one), hides the list and moves the grid's current cell to
-//   the park column; text typed into the list's edit field writes nothing;
+//   in a Text one) and hides the list, the grid's current cell staying on
+//   the cell picked; text typed into the list's edit field writes nothing;
 // - each change of a Text box writes its text, unless the column's check
 //   refuses it: its message is shown and the box goes back to the cell's
 //   text;
@@ -46,8 +46,9 @@ class LineValue;
 //   message, or a Thai message naming the column) and the cell keeps its
 //   last amount; so does a negative amount in a column that refuses one
 //   (a message naming the column); Enter hides the box, gives the focus
-//   back to the grid and moves to the park column, and the box's losing
-//   the focus ends the edit (lineEditEnded);
+//   back to the grid and moves to the park column; Escape hides it, the
+//   cell given back the value it had when the box opened and staying
+//   current; the box's losing the focus ends the edit (lineEditEnded);
 // - a date picked in the calendar is written (a date in a Date column, its
 //   text in the column's date form in a Text one), and the current cell
 //   moves to the park column picked or not.
@@ -62,8 +63,11 @@ class LineValue;
 // cell staying. Up and Down on a closed list open it, and move in the open
 // list; a pick, with Enter or a click, writes; Escape closes the open list
 // without a pick, and in the closed list hides it and gives the grid the
-// focus back, the current cell kept. An editor shows over the current cell
-// only: moving the current cell hides it.
+// focus back, the current cell kept. Alt+Up and Alt+Down in a list open
+// it and never step to another entry. An editor shows over the current
+// cell only: moving the current cell hides it; when the grid scrolls, an
+// editor goes along with its cell while the cell is whole in sight, and is
+// hidden when it is not.
 //
 // The grid and the editors' controls are the window's; the editors listen
 // to their events (the grid's Click opens, its MouseUp matches the
@@ -90,7 +94,7 @@ public:
         std::function<vb::Variant()> pickDate;
     };
     struct Options {
-        // The column the current cell moves to after a pick, Enter or the
+        // The column the current cell moves to after Enter in a box or the
         // calendar; -1: the last column.
         int parkColumn = -1;
         // Where a list waits after a pick, in its container (twips); a
@@ -145,6 +149,8 @@ private:
     void gridEnterPressed(int& keyAscii);
     void gridKeyDown(int& keyCode, int shift);
     void listKeyDown(int column, int& keyCode, int shift);
+    void boxKeyDown(int column, int& keyCode, int shift);
+    void gridScrolled();
     void focusGrid();
     void left(int column);
     void runCalendar();
@@ -163,6 +169,8 @@ private:
     int m_width = -1;
     // Code is putting a cell's text into a box: not the user's change.
     bool m_loading = false;
+    // The cell's value when its text box opened, which Escape puts back.
+    LineValue m_valueAtOpen;
     // The line each opened text box edits, until it loses the focus.
     std::map<int, int> m_boxLines;
     std::vector<std::shared_ptr<void>> m_listeners;

@@ -10,7 +10,7 @@
 LookupListController::LookupListController(LookupListForm& window) : m_window(&window)
 {
     isSelect = false;
-    for (auto& listener : PickGestures::watch(window.ListView1, [this] { pick(); }))
+    for (auto& listener : PickGestures::watch(window.ListView1, [this] { pick(); }, [this] { close(); }))
         keep(std::move(listener));
     keep(window.Unload.listen([this](int& cancel) {
         if (cancel == 0)
@@ -74,6 +74,11 @@ void LookupListController::Initialize()
 void LookupListController::pick()
 {
     isSelect = true;
+    forms::Unload(*m_window);
+}
+
+void LookupListController::close()
+{
     forms::Unload(*m_window);
 }
 

@@ -17,8 +17,8 @@ class LookupListForm;
 // connection text, Header_Name, the search columns and the query, call
 // Initialize (which returns when the dialog has closed), read GetCode and
 // GetDescA 1, 2, ... of the picked row, release it. An empty GetCode is no
-// pick. A double-click, Enter or Esc in the list picks its current row;
-// closing the window picks nothing.
+// pick. A double-click or Enter in the list picks its current row; Esc and
+// closing the window close it without a pick.
 class LookupListController {
 public:
     virtual ~LookupListController();
@@ -57,6 +57,8 @@ protected:
     explicit LookupListController(LookupListForm& window);
     // Picks the list's current row and closes the dialog.
     void pick();
+    // Closes the dialog without a pick.
+    void close();
     // Keeps a listener of the window's events for as long as the object.
     void keep(std::shared_ptr<void> listener) { m_listeners.push_back(std::move(listener)); }
 

@@ -11,6 +11,8 @@ clsListView::clsListView() : LookupListController(forms::New<frmListView>())
         keep(box->KeyDown.listen([this](int& keyCode, int) {
             if (keyCode == forms::vbKeyReturn)
                 pick();
+            else if (keyCode == forms::vbKeyEscape)
+                close();
         }));
     }
 }

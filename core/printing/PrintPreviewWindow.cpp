@@ -1,6 +1,7 @@
 #include "core/printing/PrintPreviewWindow.h"
 
 #include "core/globals/sysGlobal.h"
+#include "core/printing/EscapeCloses.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
@@ -23,6 +24,7 @@ PrintPreviewWindow::PrintPreviewWindow(PrintPreviewMembers members)
     Load = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };
     Unload = [this](int& Cancel) { Form_Unload(Cancel); };
+    m_escapeCloses = EscapeCloses(*this);
 }
 
 PrintPreviewWindow::~PrintPreviewWindow()

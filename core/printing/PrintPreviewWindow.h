@@ -82,4 +82,5 @@ private:
 
     PrintPreviewMembers m_members;
     std::unique_ptr<reports::Report> m_report;
+    std::shared_ptr<void> m_escapeCloses;
 };

@@ -1,6 +1,7 @@
 #include "core/printing/ReportViewerWindow.h"
 
 #include "core/globals/sysGlobal.h"
+#include "core/printing/EscapeCloses.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/Constants.h"
@@ -56,6 +57,7 @@ ReportViewerWindow::ReportViewerWindow(ReportViewerMember member)
     Load = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };
     Unload = [this](int& Cancel) { Form_Unload(Cancel); };
+    m_escapeCloses = EscapeCloses(*this);
 }
 
 ReportViewerWindow::~ReportViewerWindow()

@@ -40,4 +40,5 @@ private:
 
     const ReportViewerRow& m_row;
     std::unique_ptr<reports::Report> m_report;
+    std::shared_ptr<void> m_escapeCloses;
 };

@@ -27,8 +27,8 @@ DataEntryForm::DataEntryForm(const QString& name) : Form(name)
     // Events
     Load = [this] { Form_Load(); };
     Toolbar.ButtonClick = [this](forms::ToolbarButton& Button) { Toolbar_ButtonClick(Button); };
-    // After the window's own KeyUp handler, if it has one.
-    m_keyListener = KeyUp.listen([this](int& KeyCode, int) { Form_KeyUp(KeyCode); });
+    // After the window's own KeyDown handler, if it has one.
+    m_keyListener = KeyDown.listen([this](int& KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); });
     // After the window's own QueryUnload handler, if it has one.
     m_closeListener = QueryUnload.listen([this](int& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); });
 }
@@ -212,9 +212,12 @@ bool DataEntryForm::focusKeepsMoveKeys() const
     return typing.contains(c->TypeName());
 }
 
-void DataEntryForm::Form_KeyUp(int KeyCode)
+void DataEntryForm::Form_KeyDown(int& KeyCode, int Shift)
 {
-    const int position = RecordToolbar::ButtonOfKeyCode(KeyCode);
+    // A record key acts as it goes down, in the window that has the
+    // keyboard: its release, wherever it lands (another window brought to
+    // the front meanwhile), does nothing. Held down, it acts once.
+    const int position = RecordToolbar::ButtonOfKey(KeyCode, Shift);
     if (position == 0 || position > Toolbar.ButtonCount())
         return;
     forms::ToolbarButton& button = Toolbar.Buttons(position);
@@ -222,6 +225,10 @@ void DataEntryForm::Form_KeyUp(int KeyCode)
         return;
     // Home, End and the arrows keep their meaning in a box being typed into.
     if (RecordToolbar::IsMoveKey(KeyCode) && focusKeepsMoveKeys())
+        return;
+    // The key is the toolbar's: the control with the focus does not see it.
+    KeyCode = 0;
+    if (KeyRepeats())
         return;
     // As a click: the window's own steps around the action run too.
     Toolbar.ButtonClick(button);

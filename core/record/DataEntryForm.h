@@ -220,8 +220,8 @@ private:
     // Closing while adding or editing asks first; No keeps the window.
     void Form_QueryUnload(int& Cancel, int UnloadMode);
     void Toolbar_ButtonClick(forms::ToolbarButton& Button);
-    // A function key: the click of its enabled button.
-    void Form_KeyUp(int KeyCode);
+    // A record key pressed in this window: the click of its enabled button.
+    void Form_KeyDown(int& KeyCode, int Shift);
     bool focusKeepsMoveKeys() const;
     void PrimaryCLS_MoveComplete();
     void placeCounter();

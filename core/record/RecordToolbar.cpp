@@ -112,31 +112,42 @@ void RecordToolbar::Build(forms::Toolbar& toolbar, forms::ImageList& icons)
     toolbar.Buttons(Save).setEnabled(false);
 }
 
-int RecordToolbar::ButtonOfKeyCode(int keyCode)
+namespace {
+
+int buttonOfKeyCode(int keyCode)
 {
     switch (keyCode) {
-    case forms::vbKeyF2: return Add;
-    case forms::vbKeyF3: return Edit;
-    case forms::vbKeyF4: return Delete;
-    case forms::vbKeyF5: return Cancel;
-    case forms::vbKeyF7: return Save;
-    case forms::vbKeyF8: return Print;
-    case forms::vbKeyF9: return Exit;
-    case forms::vbKeyF10: return Search;
-    case forms::vbKeyHome: return FirstRecord;
-    case forms::vbKeyEnd: return LastRecord;
+    case forms::vbKeyF2: return RecordToolbar::Add;
+    case forms::vbKeyF3: return RecordToolbar::Edit;
+    case forms::vbKeyF4: return RecordToolbar::Delete;
+    case forms::vbKeyF5: return RecordToolbar::Cancel;
+    case forms::vbKeyF7: return RecordToolbar::Save;
+    case forms::vbKeyF8: return RecordToolbar::Print;
+    case forms::vbKeyF9: return RecordToolbar::Exit;
+    case forms::vbKeyF10: return RecordToolbar::Search;
+    case forms::vbKeyHome: return RecordToolbar::FirstRecord;
+    case forms::vbKeyEnd: return RecordToolbar::LastRecord;
     // The left arrow goes on to the next record, the right arrow back.
     case forms::vbKeyLeft:
-    case forms::vbKeyPageDown: return NextRecord;
+    case forms::vbKeyPageDown: return RecordToolbar::NextRecord;
     case forms::vbKeyRight:
-    case forms::vbKeyPageUp: return PreviousRecord;
+    case forms::vbKeyPageUp: return RecordToolbar::PreviousRecord;
     default: return 0;
     }
 }
 
+}  // namespace
+
+int RecordToolbar::ButtonOfKey(int keyCode, int shift)
+{
+    if ((shift & (forms::vbCtrlMask | forms::vbAltMask)) != 0)
+        return 0;
+    return buttonOfKeyCode(keyCode);
+}
+
 bool RecordToolbar::IsMoveKey(int keyCode)
 {
-    const int button = ButtonOfKeyCode(keyCode);
+    const int button = buttonOfKeyCode(keyCode);
     return button == FirstRecord || button == PreviousRecord || button == NextRecord
         || button == LastRecord;
 }

@@ -37,11 +37,13 @@ public:
     // put into `icons`; Cancel and Save start disabled.
     static void Build(forms::Toolbar& toolbar, forms::ImageList& icons);
 
-    // The button a key code presses: F2 Add, F3 Edit, F4 Delete, F5 Cancel,
-    // F7 Save, F8 Print, F9 Exit, F10 Search, Home first, End last, Left
-    // arrow or Page Down next, Right arrow or Page Up previous. 0 for any
-    // other key.
-    static int ButtonOfKeyCode(int keyCode);
+    // The button a key presses, by its code and shift state: F2 Add, F3
+    // Edit, F4 Delete, F5 Cancel, F7 Save, F8 Print, F9 Exit, F10 Search,
+    // Home first, End last, Left arrow or Page Down next, Right arrow or
+    // Page Up previous, Shift held or not. 0 for any other key, and for
+    // every key with Ctrl or Alt held, which is another key (Ctrl+F4 closes
+    // a child window, Alt+F4 ends the program).
+    static int ButtonOfKey(int keyCode, int shift);
     // True for the keys that move between records (Home, End, the arrows,
     // Page Up and Down), which a box being typed into keeps for itself.
     static bool IsMoveKey(int keyCode);

@@ -29,7 +29,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
-        if (arrow && m_combo.ArrowsOpenList() && !(event->modifiers() & Qt::AltModifier) && !view()->isVisible()) {
+        if (arrow && (event->modifiers() & Qt::AltModifier)) {
+            // Alt with Up or Down opens the list, as a drop-down does on the
+            // desktop; it never steps to another entry.
+            if (!view()->isVisible())
+                showPopup();
+            event->accept();
+            return;
+        }
+        if (arrow && m_combo.ArrowsOpenList() && !view()->isVisible()) {
             // The list opens on the entry shown; the arrows then move in it.
             showPopup();
             event->accept();

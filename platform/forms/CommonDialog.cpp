@@ -1,5 +1,6 @@
 #include "platform/forms/CommonDialog.h"
 
+#include "platform/forms/ActivationReturn.h"
 #include "platform/forms/FileDialogSetup.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/QtBridge.h"
@@ -76,6 +77,7 @@ void CommonDialog::showFile(bool save)
             dialog.setDefaultSuffix(DefaultExt);
         if (!FileName.isEmpty())
             dialog.selectFile(FileName);
+        const ActivationReturn giveBack;
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().constFirst();
     }
@@ -104,6 +106,7 @@ void CommonDialog::ShowFont()
         initial.setItalic(FontItalic);
         QFontDialog dialog(initial, qtWidget(Parent()));
         dialog.setOption(QFontDialog::DontUseNativeDialog, true);
+        const ActivationReturn giveBack;
         if (dialog.exec() == QDialog::Accepted) {
             const QFont f = dialog.selectedFont();
             // The preset's stand-in left as it was is still the preset.

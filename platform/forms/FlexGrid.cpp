@@ -652,6 +652,14 @@ int FlexGrid::CellTop() const
                          - rows->offset());
 }
 
+bool FlexGrid::CellInView() const
+{
+    if (m_row < m_fixedRows || m_row >= m_rows || m_col < 0 || m_col >= m_cols)
+        return false;
+    const QRect cell = m_view->visualRect(m_model->index(m_row - m_fixedRows, m_col));
+    return cell.isValid() && m_view->viewport()->rect().contains(cell);
+}
+
 int FlexGrid::CellWidth() const
 {
     return ColWidth(m_col);

@@ -147,6 +147,9 @@ public:
     int CellTop() const;
     int CellWidth() const;
     int CellHeight() const;
+    // True when the current cell, a cell below the fixed row, lies whole in
+    // the grid's scrolled part (no scroll bar, header or edge over it).
+    bool CellInView() const;
 
     int TabBehavior() const { return m_tabBehavior; }
     void setTabBehavior(int behavior);

@@ -1,5 +1,6 @@
 #include "platform/forms/Form.h"
 
+#include "platform/forms/ActivationReturn.h"
 #include "platform/forms/AlignedControl.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/ControlArray.h"
@@ -586,6 +587,11 @@ void Form::Show(int modal, Form* owner)
     doLoad();
     if (!m_loaded)
         return;  // unloaded itself in Load
+    // A modal window gives the keys back to the window it opened over,
+    // also one that a test's script plays.
+    std::optional<ActivationReturn> giveBack;
+    if (modal == vbModal)
+        giveBack.emplace();
     if (modal == vbModal && ScriptedDialogs::interceptModal(*this))
         return;
     const bool firstShow = !m_everShown;

@@ -130,6 +130,9 @@ public:
     void setOpacity(int alpha);
     bool KeyPreview() const { return m_keyPreview; }
     void setKeyPreview(bool on) { m_keyPreview = on; }
+    // While a KeyDown of the window or of one of its controls runs: true
+    // when the key was down already and the keyboard repeats it.
+    bool KeyRepeats() const { return m_keyRepeats; }
     bool MDIChild() const { return m_mdiChild; }
     void setMDIChild(bool on) { m_mdiChild = on; }
     qint32 BackColor() const { return m_backColor; }
@@ -242,7 +245,7 @@ private:
     void setCancelButton(Control* button, bool on);
     // Key events of a control, with the window's preview and its default
     // and cancel buttons; true when the key is used up.
-    bool routeKeyPress(Control* control, QWidget* target, int keyCode, int keyAscii, int shift);
+    bool routeKeyPress(Control* control, QWidget* target, int keyCode, int keyAscii, int shift, bool repeat);
     // Types `text` into `control` key by key, each through the preview and
     // the control's KeyPress as a typed key is; the clipboard's text for a
     // paste into a box that takes it so.
@@ -250,7 +253,7 @@ private:
     void pasteAsTyped(Control& control, QWidget* target);
     void routeKeyRelease(Control* control, int keyCode, int shift);
     // Key events while the window itself holds the focus.
-    bool ownKeyPress(int keyCode, int keyAscii, int shift);
+    bool ownKeyPress(int keyCode, int keyAscii, int shift, bool repeat);
     bool pressButtonFor(Control* focused, int keyCode);
     void ownKeyRelease(int keyCode, int shift);
 
@@ -293,6 +296,7 @@ private:
     bool m_showInTaskbar = true;
     bool m_topmost = false;
     bool m_keyPreview = false;
+    bool m_keyRepeats = false;
     bool m_enabled = true;
     bool m_loaded = false;
     bool m_everShown = false;

@@ -5,8 +5,8 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/KeyCodes.h"
-
 #include "platform/vb/CodePage874.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -87,8 +87,9 @@ void Form::pasteAsTyped(Control& control, QWidget* target)
     typeAsKeys(control, target, QGuiApplication::clipboard()->text());
 }
 
-bool Form::routeKeyPress(Control* control, QWidget* target, int keyCode, int keyAscii, int shift)
+bool Form::routeKeyPress(Control* control, QWidget* target, int keyCode, int keyAscii, int shift, bool repeat)
 {
+    const vb::ScopedFlag repeating(m_keyRepeats, repeat);
     // Tab and Shift+Tab move the focus on, with no key events, unless the
     // control keeps them (a grid that moves between its cells).
     if (keyCode == vbKeyTab && (shift & ~vbShiftMask) == 0)
@@ -139,8 +140,9 @@ void Form::routeKeyRelease(Control* control, int keyCode, int shift)
     control->KeyUp(code, shift);
 }
 
-bool Form::ownKeyPress(int keyCode, int keyAscii, int shift)
+bool Form::ownKeyPress(int keyCode, int keyAscii, int shift, bool repeat)
 {
+    const vb::ScopedFlag repeating(m_keyRepeats, repeat);
     if (pressButtonFor(nullptr, keyCode))
         return true;
     if (keyCode != 0) {

@@ -185,8 +185,9 @@ void FormWidget::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    guardEntry({m_form, "KeyPress"},
-               [this, event] { m_form.ownKeyPress(keyCodeOf(event), keyAsciiOf(event), shiftOf(event)); });
+    guardEntry({m_form, "KeyPress"}, [this, event] {
+        m_form.ownKeyPress(keyCodeOf(event), keyAsciiOf(event), shiftOf(event), event->isAutoRepeat());
+    });
     event->accept();
 }
 

@@ -93,12 +93,17 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
     if (!control)
         return false;
     auto* w = static_cast<QWidget*>(watched);
-    // A key the focused part of a control left unused travels up to the
-    // control's outer widget: it was routed already.
+    // A key the focused widget left unused travels up to the widgets
+    // around it: a control's outer widget, a frame or picture box holding
+    // it. It is routed once, at the first watched widget on its way.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         QWidget* focus = QApplication::focusWidget();
-        if (focus && focus != w && w->isAncestorOf(focus) && controlOf(focus) == control)
-            return false;
+        if (focus && focus != w && w->isAncestorOf(focus)) {
+            for (const QObject* o = focus; o != w; o = o->parent()) {
+                if (lookUp(o))
+                    return false;
+            }
+        }
     }
     switch (event->type()) {
     case QEvent::KeyPress: {
@@ -108,7 +113,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
         // A key whose handler failed does nothing more.
         bool consumed = true;
         guardEntry({*control, "KeyPress"}, [&] {
-            consumed = m_form.routeKeyPress(control, w, keyCodeOf(e), keyAsciiOf(e), shiftOf(e));
+            consumed = m_form.routeKeyPress(control, w, keyCodeOf(e), keyAsciiOf(e), shiftOf(e), e->isAutoRepeat());
         });
         return consumed;
     }

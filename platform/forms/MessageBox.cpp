@@ -1,5 +1,6 @@
 #include "platform/forms/MessageBox.h"
 
+#include "platform/forms/ActivationReturn.h"
 #include "platform/forms/MessageBoxWindow.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/vb/MsgBox.h"
@@ -51,9 +52,7 @@ vb::MsgBoxResult show(const vb::MsgBoxRequest& request)
     if (ScriptedDialogs::reportUnscripted(QStringLiteral("message box [") + request.title
                                           + QStringLiteral("] ") + request.prompt))
         return request.defaultAnswer();
-    const auto box = createMessageBox(request, QApplication::activeWindow());
-    box->exec();
-    return answerOf(*box, request);
+    return runMessageBox(request);
 }
 
 }  // namespace
@@ -96,6 +95,14 @@ vb::MsgBoxResult answerOf(const QMessageBox& box, const vb::MsgBoxRequest& reque
     if (std::find(answers.begin(), answers.end(), vb::vbCancel) != answers.end())
         return vb::vbCancel;
     return answers.size() == 1 ? answers.front() : request.defaultAnswer();
+}
+
+vb::MsgBoxResult runMessageBox(const vb::MsgBoxRequest& request)
+{
+    const ActivationReturn giveBack;
+    const auto box = createMessageBox(request, QApplication::activeWindow());
+    box->exec();
+    return answerOf(*box, request);
 }
 
 void InstallMessageBoxWindow()

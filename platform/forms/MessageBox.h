@@ -23,5 +23,8 @@ void InstallMessageBoxWindow();
 std::unique_ptr<QMessageBox> createMessageBox(const vb::MsgBoxRequest& request, QWidget* parent = nullptr);
 // The answer of a box the user closed.
 vb::MsgBoxResult answerOf(const QMessageBox& box, const vb::MsgBoxRequest& request);
+// A request's box shown in front of the active window until the user
+// closes it, which then has the keys again; the user's answer.
+vb::MsgBoxResult runMessageBox(const vb::MsgBoxRequest& request);
 
 }  // namespace forms

@@ -1,5 +1,6 @@
 #include "platform/reportview/ReportViewer.h"
 
+#include "platform/forms/ActivationReturn.h"
 #include "platform/forms/FileDialogSetup.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/reports/Report.h"
@@ -132,6 +133,7 @@ void ReportViewer::PrintReport()
         QPrintDialog dialog(&printer, m_view);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange);
         dialog.setMinMax(1, report->pageCount());
+        const forms::ActivationReturn giveBack;
         accepted = dialog.exec() == QDialog::Accepted;
     }
     if (!accepted)
@@ -157,6 +159,7 @@ void ReportViewer::ExportReport()
         // asks whether to replace a file of that name.
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         forms::prepareFileDialog(dialog);
+        const forms::ActivationReturn giveBack;
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             path = dialog.selectedFiles().constFirst();
     }

@@ -155,7 +155,7 @@ TEST_F(LineCellEditorsTest, AListPickWritesTheEntrysCode)
     EXPECT_EQ(grid.TextMatrix(1, ColKind), QStringLiteral("ค่าจ้าง"));
     EXPECT_FALSE(kind.Visible());
     EXPECT_EQ(grid.Row(), 1);
-    EXPECT_EQ(grid.Col(), ColId) << "the current cell moves to the last column";
+    EXPECT_EQ(grid.Col(), ColKind) << "the current cell stays on the cell picked";
     EXPECT_EQ(written, (std::vector<std::pair<int, int>>{{0, ColKind}}));
 
     // Typed into the list's edit field, a text writes nothing.

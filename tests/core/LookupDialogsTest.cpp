@@ -2,6 +2,7 @@
 // sorted by header clicks, and the row the user picks.
 
 #include "CoreTestDatabase.h"
+#include "DesktopKeys.h"
 
 #include "core/lookup/clsListView.h"
 #include "core/lookup/clsListViewVatBuy.h"
@@ -68,14 +69,25 @@ QStringList codes(LookupListForm& f)
 
 void activate(forms::Form& f)
 {
-    QApplication::setActiveWindow(forms::qtWidget(f)->window());
-    QApplication::processEvents();
+    ASSERT_TRUE(desktopkeys::MakeActive(forms::qtWidget(f)));
 }
 
 void key(forms::Control& c, Qt::Key k)
 {
     activate(c.Parent());
     QTest::keyClick(forms::qtWidget(c), k);
+}
+
+// A key pressed where the keyboard sends it, the focus put in `c` first as
+// a click or Tab puts it.
+void keyIn(forms::Control& c, Qt::Key k)
+{
+    activate(c.Parent());
+    c.SetFocus();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_TRUE(focus == forms::qtWidget(c) || forms::qtWidget(c)->isAncestorOf(focus));
+    QTest::keyClick(focus, k);
 }
 
 }  // namespace
@@ -198,16 +210,32 @@ TEST_F(LookupDialogs, NoPickGivesEmptyValues)
     const Case cases[] = {
         {"closed by its close button", "SELECT CUSTOMER_NO, NAME FROM CUSTOMER",
          [](forms::Form& f) { forms::Unload(f, forms::vbFormControlMenu); }, false},
-        {"Esc in a search box does nothing, then closed", "SELECT CUSTOMER_NO, NAME FROM CUSTOMER",
+        // Escape closes the window without a pick wherever the focus is,
+        // a row current in the list or not.
+        {"Esc in the code search box", "SELECT CUSTOMER_NO, NAME FROM CUSTOMER",
+         [](forms::Form& f) {
+             keyIn(static_cast<frmListView&>(f).txtID, Qt::Key_Escape);
+             EXPECT_FALSE(f.IsLoaded());
+         },
+         false},
+        {"Esc in the name search box, a search typed", "SELECT CUSTOMER_NO, NAME FROM CUSTOMER",
          [](forms::Form& f) {
              auto& w = static_cast<frmListView&>(f);
-             key(w.txtID, Qt::Key_Escape);
-             EXPECT_TRUE(w.IsLoaded());
-             forms::Unload(f, forms::vbFormControlMenu);
+             w.txtName.setText(QStringLiteral("ร้าน"));
+             keyIn(w.txtName, Qt::Key_Escape);
+             EXPECT_FALSE(f.IsLoaded());
+         },
+         false},
+        {"Esc in the list, its second row current", "SELECT CUSTOMER_NO, NAME FROM CUSTOMER",
+         [](forms::Form& f) {
+             auto& w = static_cast<frmListView&>(f);
+             w.ListView1.ListItems(2).setSelected(true);
+             keyIn(w.ListView1, Qt::Key_Escape);
+             EXPECT_FALSE(f.IsLoaded());
          },
          false},
         {"a pick from an empty list", "SELECT CUSTOMER_NO, NAME FROM CUSTOMER WHERE 1 = 0",
-         [](forms::Form& f) { key(static_cast<frmListView&>(f).ListView1, Qt::Key_Escape); }, true},
+         [](forms::Form& f) { keyIn(static_cast<frmListView&>(f).ListView1, Qt::Key_Return); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,6 +278,18 @@ TEST_F(LookupDialogs, TheListAloneTakesEnterAtOnce)
         configure(lookup);
         dialogs.modal(QStringLiteral("frmListViewVatBuy"),
                       [](forms::Form& f) { forms::Unload(f, forms::vbFormControlMenu); });
+        lookup.Initialize();
+        EXPECT_FALSE(lookup.isSelect);
+        EXPECT_EQ(lookup.GetCode(), QString());
+    }
+    {
+        // Escape in the list closes it without a pick too.
+        clsListViewVatBuy lookup;
+        configure(lookup);
+        dialogs.modal(QStringLiteral("frmListViewVatBuy"), [](forms::Form& form) {
+            keyIn(static_cast<frmListViewVatBuy&>(form).ListView1, Qt::Key_Escape);
+            EXPECT_FALSE(form.IsLoaded());
+        });
         lookup.Initialize();
         EXPECT_FALSE(lookup.isSelect);
         EXPECT_EQ(lookup.GetCode(), QString());

@@ -1,6 +1,7 @@
 // The print-preview window family: the print data it binds and keeps, the
 // company's texts, the logo, and a print start while it is open.
 #include "CoreTestDatabase.h"
+#include "EscapeClosesCheck.h"
 
 #include "core/printing/PrintPreviewWindow.h"
 #include "core/globals/sysGlobal.h"
@@ -217,4 +218,14 @@ TEST_F(PrintPreview, PreviewsOpenedTogetherCascadeInsideTheMainWindowsAreaAt1366
         const QPoint closeBox(frames[i - 1].right() - 4, frames[i - 1].top() + 4);
         EXPECT_FALSE(frames[i].contains(closeBox));
     }
+}
+
+TEST_F(PrintPreview, EscapeClosesTheWindowWhereverItsFocusIs)
+{
+    escapecheck::ExpectEscapeCloses([]() -> forms::Form& {
+        gReportRecordset = printData(QStringLiteral("เอกสาร"));
+        frmPrintTest& w = forms::New<frmPrintTest>();
+        w.showPrintData();
+        return w;
+    });
 }

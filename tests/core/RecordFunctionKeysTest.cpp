@@ -23,13 +23,19 @@ struct RecordFunctionKeys : RecordFixture {
         return w;
     }
 
-    // A key pressed and let go where the focus is.
-    void press(frmRecordTest& w, Qt::Key key)
+    // Where the keyboard sends a key in `w`: its focused widget, or the
+    // window itself.
+    static QWidget* keyTarget(frmRecordTest& w)
     {
         QWidget* target = QApplication::focusWidget();
         if (!target || target->window() != forms::qtWidget(w)->window())
             target = forms::qtWidget(w);
-        QTest::keyClick(target, key);
+        return target;
+    }
+    // A key pressed and let go where the focus is.
+    void press(frmRecordTest& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(keyTarget(w), key, modifiers);
     }
 };
 
@@ -42,6 +48,8 @@ TEST_F(RecordFunctionKeys, EachKeyIsTheClickOfItsButton)
         Qt::Key key;
         const char* log;   // the window's steps that ran
         const char* code;  // the record shown after
+        // Shift held: the same key.
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     };
     const Case cases[] = {
         {"F2", Qt::Key_F2, "before Add|enable 1|after Add true", ""},
@@ -60,6 +68,11 @@ TEST_F(RecordFunctionKeys, EachKeyIsTheClickOfItsButton)
         {"Right arrow: the previous record", Qt::Key_Right, "before PreviousRecord|after PreviousRecord true",
          "0001"},
         {"Page Up", Qt::Key_PageUp, "before PreviousRecord|after PreviousRecord true", "0001"},
+        {"Shift+F3", Qt::Key_F3, "before Edit|enable 1|after Edit true", "0002", Qt::ShiftModifier},
+        {"Shift+F4, answered No", Qt::Key_F4, "before Delete|after Delete false", "0002", Qt::ShiftModifier},
+        {"Shift+Home", Qt::Key_Home, "before FirstRecord|after FirstRecord true", "0001", Qt::ShiftModifier},
+        {"Shift+Page Down", Qt::Key_PageDown, "before NextRecord|after NextRecord true", "0003",
+         Qt::ShiftModifier},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,7 +81,7 @@ TEST_F(RecordFunctionKeys, EachKeyIsTheClickOfItsButton)
         click(w, QStringLiteral("NextRecord"));
         w.log.clear();
         msgs.answer(vb::vbNo);
-        press(w, c.key);
+        press(w, c.key, c.modifiers);
         EXPECT_EQ(w.log.join(QLatin1Char('|')), QString::fromLatin1(c.log));
         EXPECT_EQ(codeShown(w), QString::fromLatin1(c.code));
         nextCase();
@@ -178,4 +191,106 @@ TEST_F(RecordFunctionKeys, APressWhileTheWindowsStepAsksIsDropped)
         EXPECT_EQ(storedRows().size(), 4);
         EXPECT_TRUE(msgs.shown().empty());
     }
+}
+
+namespace {
+
+struct RecordKey {
+    const char* name;
+    Qt::Key key;
+};
+
+const RecordKey kRecordKeys[] = {
+    {"F2", Qt::Key_F2},     {"F3", Qt::Key_F3},   {"F4", Qt::Key_F4},         {"F5", Qt::Key_F5},
+    {"F7", Qt::Key_F7},     {"F8", Qt::Key_F8},   {"F9", Qt::Key_F9},         {"F10", Qt::Key_F10},
+    {"Home", Qt::Key_Home}, {"End", Qt::Key_End}, {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
+    {"Page Up", Qt::Key_PageUp},                  {"Page Down", Qt::Key_PageDown},
+};
+
+}  // namespace
+
+TEST_F(RecordFunctionKeys, WithCtrlOrAltHeldNoRecordKeyPressesItsButton)
+{
+    // Ctrl+F4 closes a child window and Alt+F4 ends the program: with Ctrl
+    // or Alt a record key is another key. A delete it asked for would be
+    // answered Yes here, so the record shown must still be stored after.
+    const std::pair<const char*, Qt::KeyboardModifiers> held[] = {
+        {"Ctrl", Qt::ControlModifier},
+        {"Alt", Qt::AltModifier},
+        {"Ctrl+Alt", Qt::ControlModifier | Qt::AltModifier},
+        {"Ctrl+Shift", Qt::ControlModifier | Qt::ShiftModifier},
+    };
+    for (const auto& [modifier, modifiers] : held) {
+        for (const RecordKey& k : kRecordKeys) {
+            SCOPED_TRACE(std::string(modifier) + "+" + k.name);
+            open(threeRecords());
+            frmRecordTest& w = shown();
+            click(w, QStringLiteral("NextRecord"));
+            w.log.clear();
+            msgs.answer(vb::vbYes);
+            QTest::keyClick(keyTarget(w), k.key, modifiers);
+            EXPECT_TRUE(w.IsLoaded());
+            EXPECT_EQ(w.log.join(QLatin1Char('|')), QString());
+            EXPECT_TRUE(msgs.shown().empty());
+            EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+            EXPECT_EQ(codeShown(w), QStringLiteral("0002"));
+            EXPECT_EQ(storedRows().size(), 3);
+            nextCase();
+        }
+    }
+}
+
+TEST_F(RecordFunctionKeys, AKeyActsInTheWindowThatHeardItsPressNeverWhereItIsLetGo)
+{
+    // Each record key pressed with Ctrl in one window (as Ctrl+F4 closing
+    // it) or plainly, then let go in another window now in front: the
+    // release does nothing there, and the other window's stored record
+    // stays stored (a delete it asked for would be answered Yes).
+    for (const bool ctrl : {true, false}) {
+        for (const RecordKey& k : kRecordKeys) {
+            SCOPED_TRACE(std::string(ctrl ? "Ctrl+" : "") + k.name);
+            open(threeRecords());
+            frmRecordTest& behind = shown();
+            click(behind, QStringLiteral("NextRecord"));
+            behind.log.clear();
+            frmRecordTest& front = shown();
+            {
+                // What the press does in front is its own affair.
+                vb::ScriptedMsgBox frontAnswers;
+                frontAnswers.answer(vb::vbNo);
+                QTest::keyPress(keyTarget(front), k.key, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+                if (front.IsLoaded())
+                    forms::Unload(front);
+            }
+            QApplication::setActiveWindow(forms::qtWidget(behind)->window());
+            QApplication::processEvents();
+            msgs.answer(vb::vbYes);
+            QTest::keyRelease(keyTarget(behind), k.key, Qt::NoModifier);
+            EXPECT_EQ(behind.log.join(QLatin1Char('|')), QString());
+            EXPECT_TRUE(msgs.shown().empty());
+            EXPECT_TRUE(behind.IsLoaded());
+            EXPECT_EQ(behind.PrimaryCLS->mode(), RecordMode::Browse);
+            EXPECT_EQ(codeShown(behind), QStringLiteral("0002"));
+            EXPECT_EQ(storedRows().size(), 3);
+            nextCase();
+        }
+    }
+}
+
+TEST_F(RecordFunctionKeys, AKeyHeldDownActsOnce)
+{
+    // F10 twice would search with no criteria; the keyboard's repeats of a
+    // held key are not presses of their own.
+    open(threeRecords());
+    frmRecordTest& w = shown();
+    w.log.clear();
+    QWidget* target = keyTarget(w);
+    QTest::keyPress(target, Qt::Key_F10);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : target, &again);
+    }
+    QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : target, Qt::Key_F10);
+    EXPECT_EQ(w.log.join(QLatin1Char('|')), QStringLiteral("before Search|enable 1|after Search true"));
+    EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::SearchCriteria);
 }

@@ -78,6 +78,8 @@ void frmRecordTest::afterToolbarAction(RecordAction action, bool done)
     log << QStringLiteral("after %1 %2")
                .arg(RecordToolbar::Key(action), done ? QStringLiteral("true") : QStringLiteral("false"));
     ownEditing << QStringLiteral("after %1 %2").arg(RecordToolbar::Key(action)).arg(isAddEdit() ? 1 : 0);
+    if (whileAfter)
+        whileAfter(action);
     if (failAfterAction)
         vb::Raise(11, QStringLiteral("Division by zero"), QStringLiteral("frmRecordTest"));
     if (action == RecordAction::Add && done && numberNewRecords)

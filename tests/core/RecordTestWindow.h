@@ -41,6 +41,9 @@ public:
     // Runs inside the window's step before an action, as a question it
     // asks would (the user may click or press keys meanwhile).
     std::function<void(RecordAction)> whileBefore;
+    // Runs inside the window's step after an action, as a question it asks
+    // then would (the print question after Save).
+    std::function<void(RecordAction)> whileAfter;
     // What the window hears from its controller: "shown <code> <flag tick>",
     // "editing 1", "editing 0".
     QStringList heard;

@@ -2,6 +2,7 @@
 // at creation, the pages bound at load, two windows at once, resizing and
 // a missing layout.
 #include "core/printing/ReportViewerWindow.h"
+#include "EscapeClosesCheck.h"
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
@@ -245,4 +246,14 @@ TEST_F(ReportViewer, AMissingLayoutIsNamedAndMakesNoWindow)
     EXPECT_EQ(forms::FormRegistry::instance().loadedForms().size(), loaded);
     // The other member of the pair still opens.
     EXPECT_NO_THROW(forms::New<ReportViewerWindow>(M::frmPrintPND3Head).Show());
+}
+
+TEST_F(ReportViewer, EscapeClosesTheWindowWhereverItsFocusIs)
+{
+    escapecheck::ExpectEscapeCloses([]() -> forms::Form& {
+        ReportViewerWindow& w = forms::New<ReportViewerWindow>(M::frmPrintPND3Detail);
+        w.rs = pages({QStringLiteral("นาย ก")});
+        w.Show();
+        return w;
+    });
 }

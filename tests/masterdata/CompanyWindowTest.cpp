@@ -278,7 +278,7 @@ TEST_P(CompanyWindow, FunctionKeysRunTheWindowsOwnStepsAsAClickDoes)
     fillCompany();
     frmCompany& w = window();
     int key = forms::vbKeyF3;
-    w.KeyUp(key, 0);
+    w.KeyDown(key, 0);
     EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
     EXPECT_TRUE(w.Combo3.Enabled());
     EXPECT_TRUE(w.EnglishTitleBox(1).Enabled());
@@ -288,18 +288,19 @@ TEST_P(CompanyWindow, FunctionKeysRunTheWindowsOwnStepsAsAClickDoes)
     QString shown;
     expectMessage(shown);
     key = forms::vbKeyF7;
-    w.KeyUp(key, 0);
+    w.KeyDown(key, 0);
     EXPECT_EQ(shown, QStringLiteral("11079"));
     EXPECT_EQ(title(1), QStringLiteral("Invoice::ใบแจ้งหนี้"));
     // And writes the titles with the row.
     w.txtFieldData(36).setText(QStringLiteral("7"));
-    w.KeyUp(key, 0);
+    key = forms::vbKeyF7;
+    w.KeyDown(key, 0);
     EXPECT_EQ(title(1), QStringLiteral("Bill::ใบแจ้งหนี้"));
     EXPECT_FALSE(w.Combo3.Enabled());
     // Keys of buttons the window keeps off do nothing.
     for (int off : {forms::vbKeyF2, forms::vbKeyF4, forms::vbKeyF10}) {
         key = off;
-        w.KeyUp(key, 0);
+        w.KeyDown(key, 0);
     }
     EXPECT_EQ(enabledButtons(w), QStringLiteral("2 8 10 11 14 15"));
     EXPECT_TRUE(msgs.shown().empty());

@@ -34,6 +34,21 @@ protected:
                            "IS_COMPANY) VALUES ('0004', 'นาง ง', '3100100000004', 'ที่อยู่ ง', '0')"));
     }
 
+    // Each of the four windows with a new return of every employee or
+    // payee, at least two lines, its lines' page in front.
+    template <class Check>
+    void onEachWindowWithLines(const Check& check)
+    {
+        for (const auto& [name, openWindow] : windows()) {
+            SCOPED_TRACE(name);
+            forget();
+            LineEntryReturnEditor& w = openWindow();
+            addLinesOfAll(w);
+            ASSERT_GE(w.lines().table().lineCount(), 2);
+            check(w);
+        }
+    }
+
     // Add, the signer picked, every employee or payee added as lines, and
     // the lines' page in front.
     static void addLinesOfAll(LineEntryReturnEditor& w)
@@ -94,6 +109,25 @@ protected:
                 out.push_back(c);
         }
         return out;
+    }
+    // The current cell moved to (row, column) with Tab or Shift+Tab, from a
+    // click on a cell of the row that opens no editor.
+    static void tabTo(LineEntryReturnEditor& w, int row, int column)
+    {
+        const auto& columns = w.lines().table().columns();
+        int start = -1;
+        for (int c = 0; c < int(columns.size()) && start < 0; ++c) {
+            if (columns[size_t(c)].editor == LineEditorKind::None && !columns[size_t(c)].hidden)
+                start = c;
+        }
+        ASSERT_GE(start, 0);
+        clickCell(w, row, start);
+        const forms::FlexGrid& grid = w.MSHFlexGrid1;
+        ASSERT_TRUE(grid.HasFocus());
+        for (int k = 0; k < int(columns.size()) && grid.Col() != column; ++k)
+            key(Qt::Key_Tab, start < column ? Qt::NoModifier : Qt::ShiftModifier);
+        ASSERT_EQ(grid.Row(), row);
+        ASSERT_EQ(grid.Col(), column);
     }
     // The list editor of a List column.
     static forms::ComboBox& listOf(LineEntryReturnEditor& w, int column)

@@ -39,14 +39,8 @@ struct LineGridKeys : windowtest::OnBothEngines<pnd1test::LineGridKeysFixture> {
 
 TEST_P(LineGridKeys, AListOpensOnAClickOfItsArrowAndItsArrowsMoveInIt)
 {
-    for (const auto& [name, openWindow] : windows()) {
-        SCOPED_TRACE(name);
-        forget();
-        LineEntryReturnEditor& w = openWindow();
-        addLinesOfAll(w);
-        ASSERT_GE(w.lines().table().lineCount(), 2);
+    onEachWindowWithLines([&](LineEntryReturnEditor& w) {
         forms::FlexGrid& grid = w.MSHFlexGrid1;
-        const int park = w.lines().table().columnCount() - 1;
         for (const auto& [column, editor] : w.members().cellEditors) {
             if (w.lines().table().columns()[size_t(column)].editor != LineEditorKind::List)
                 continue;
@@ -73,7 +67,7 @@ TEST_P(LineGridKeys, AListOpensOnAClickOfItsArrowAndItsArrowsMoveInIt)
             EXPECT_FALSE(list.Visible());
             EXPECT_EQ(cell(w, 1, column), next) << "Enter picks the entry moved to";
             EXPECT_EQ(grid.Row(), 1);
-            EXPECT_EQ(grid.Col(), park);
+            EXPECT_EQ(grid.Col(), column) << "the current cell stays on the cell picked";
 
             // Down on the closed list, its text clicked into: the list
             // opens on the cell's entry and nothing is picked.
@@ -97,7 +91,7 @@ TEST_P(LineGridKeys, AListOpensOnAClickOfItsArrowAndItsArrowsMoveInIt)
             EXPECT_EQ(grid.Row(), 2);
             EXPECT_EQ(grid.Col(), column);
         }
-    }
+    });
 }
 
 TEST_P(LineGridKeys, TabAndEnterGoFromCellToCellAndPressNoButton)

@@ -56,26 +56,6 @@ struct LineGridListKeys : LineGridKeysFixture {
         }
     }
 
-    // The current cell moved to (row, column) with Tab or Shift+Tab, from a
-    // click on a cell of the row that opens no editor.
-    static void tabTo(LineEntryReturnEditor& w, int row, int column)
-    {
-        const auto& columns = w.lines().table().columns();
-        int start = -1;
-        for (int c = 0; c < int(columns.size()) && start < 0; ++c) {
-            if (columns[size_t(c)].editor == LineEditorKind::None && !columns[size_t(c)].hidden)
-                start = c;
-        }
-        ASSERT_GE(start, 0);
-        clickCell(w, row, start);
-        const forms::FlexGrid& grid = w.MSHFlexGrid1;
-        ASSERT_TRUE(grid.HasFocus());
-        for (int k = 0; k < int(columns.size()) && grid.Col() != column; ++k)
-            key(Qt::Key_Tab, start < column ? Qt::NoModifier : Qt::ShiftModifier);
-        ASSERT_EQ(grid.Row(), row);
-        ASSERT_EQ(grid.Col(), column);
-    }
-
     // The entry after the cell's, as Down in its open list reaches it.
     static QString nextEntry(forms::ComboBox& list, const QString& text)
     {

@@ -102,7 +102,7 @@ TEST_F(Pnd1GridEditing, ATypePickMovesTheLineToItsNewTypeAndAConditionPickChange
     EXPECT_EQ(lines.table().shownText(0, ColType), QStringLiteral("ประเภท 3"));
     EXPECT_FALSE(cboType.Visible());
     EXPECT_EQ(cboType.Left(), 3360) << "the list waits below the grid";
-    EXPECT_EQ(grid.Col(), ColLineId);
+    EXPECT_EQ(grid.Col(), ColType) << "the current cell stays on the cell picked";
     EXPECT_EQ(box(1, 0), QStringLiteral("1"));
     EXPECT_EQ(box(1, 1), QStringLiteral("500.00"));
     EXPECT_EQ(box(3, 0), QStringLiteral("1"));

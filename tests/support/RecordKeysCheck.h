@@ -1,0 +1,32 @@
+#pragma once
+
+// The record keys reach a data-entry window where the keyboard sends them,
+// with no click first: F3 edits, F5 cancels, F2 adds, F5 cancels again.
+
+#include "DesktopKeys.h"
+
+#include "core/record/DataEntryForm.h"
+
+#include <gtest/gtest.h>
+
+namespace desktopkeys {
+
+inline void ExpectRecordKeysReach(DataEntryForm& w)
+{
+    const struct {
+        Qt::Key key;
+        RecordMode mode;
+        const char* what;
+    } steps[] = {
+        {Qt::Key_F3, RecordMode::Editing, "F3 edits"},
+        {Qt::Key_F5, RecordMode::Browse, "F5 cancels"},
+        {Qt::Key_F2, RecordMode::Adding, "F2 adds"},
+        {Qt::Key_F5, RecordMode::Browse, "F5 cancels"},
+    };
+    for (const auto& step : steps) {
+        ASSERT_TRUE(PressKey(step.key)) << "nothing has the keyboard for " << step.what;
+        EXPECT_EQ(w.PrimaryCLS->mode(), step.mode) << step.what << " with no click first";
+    }
+}
+
+}  // namespace desktopkeys
