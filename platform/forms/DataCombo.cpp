@@ -4,6 +4,7 @@
 #include "platform/forms/Adodc.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/WideListCombo.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/ScopedFlag.h"
 
@@ -24,7 +25,7 @@ QComboBox* box(QWidget* w)
 
 DataCombo::DataCombo(Container& container, const QString& name) : Control(container, name)
 {
-    auto* combo = new QComboBox(parentWidget());
+    auto* combo = new WideListCombo(parentWidget());
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);

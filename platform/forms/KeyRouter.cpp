@@ -89,11 +89,13 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
     if (!control)
         return false;
     auto* w = static_cast<QWidget*>(watched);
-    // A key the focused part of a control left unused travels up to the
-    // control's outer widget: it was routed already.
+    // A key the focused control left unused (a text box lets every key
+    // release go) travels up through the controls that hold it, the
+    // control's own outer widget, a frame, a tab page: it was routed where
+    // the focus is, once.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         QWidget* focus = QApplication::focusWidget();
-        if (focus && focus != w && w->isAncestorOf(focus) && controlOf(focus) == control)
+        if (focus && focus != w && w->isAncestorOf(focus))
             return false;
     }
     switch (event->type()) {

@@ -12,12 +12,12 @@ constexpr int kRowHeight = 330;
 constexpr int kTwoLineRow = 540;
 // The columns of the income rows within their frame.
 constexpr int kCaptionLeft = 120;
-constexpr int kRateLeft = 5340;
+constexpr int kRateLeft = 5700;
 constexpr int kRateWidth = 900;
-constexpr int kAmountLeft = 6360;
-constexpr int kAmountWidth = 1560;
-constexpr int kTaxLeft = 8040;
-constexpr int kTaxWidth = 1560;
+constexpr int kAmountLeft = 6660;
+constexpr int kAmountWidth = 1440;
+constexpr int kTaxLeft = 8160;
+constexpr int kTaxWidth = 1440;
 
 }  // namespace
 
