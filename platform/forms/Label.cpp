@@ -46,15 +46,19 @@ public:
             const QFontMetrics fm(font());
             const QRect room = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
             if (fm.horizontalAdvance(shown.trimmed()) > room.width()) {
-                // Where the label has no room for the lines so broken, the
-                // blanks close up to one.
+                // Where the lines so broken neither fit the label nor take
+                // as few lines as the caption wrapped as words, the blanks
+                // close up to one instead.
                 QString broken = shown;
                 broken.replace(blankRun(), QStringLiteral("\n"));
-                const QRect lines = fm.boundingRect(QRect(0, 0, std::max(room.width(), 1), 1 << 20),
-                                                    int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), broken);
-                shown = lines.height() <= std::max(room.height(), fm.height())
-                            ? broken
-                            : shown.replace(blankRun(), QStringLiteral(" "));
+                QString closed = shown;
+                closed.replace(blankRun(), QStringLiteral(" "));
+                const auto height = [&](const QString& text) {
+                    return fm.boundingRect(QRect(0, 0, std::max(room.width(), 1), 1 << 20),
+                                           int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), text)
+                        .height();
+                };
+                shown = height(broken) <= std::max(room.height(), height(closed)) ? broken : closed;
             }
         }
         if (shown != text())
