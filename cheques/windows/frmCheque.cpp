@@ -88,8 +88,10 @@ frmCheque::frmCheque() : DataEntryForm(QStringLiteral("frmCheque"))
     txtFieldData.handle(&forms::TextBox::KeyPress, [](int, int& KeyAscii) { EnterAsTab(KeyAscii); });
     txtFieldData.handle(&forms::TextBox::Change, [this](int Index) { txtFieldData_Change(Index); });
     txtFieldData.handle(&forms::Control::GotFocus, [this](int Index) {
-        if (Index == AmountBox)
+        if (Index == AmountBox) {
             m_enteredAmount = box(AmountBox).Text();
+            m_enteredWords = box(WordsBox).Text();
+        }
     });
     txtFieldData.handle(&forms::Control::LostFocus, [this](int Index) {
         if (Index == AmountBox)
@@ -476,15 +478,21 @@ bool frmCheque::amountFits(const ChequeTemplate& chosen)
 
 void frmCheque::refuseOversizedAmount()
 {
-    if (!isAddEdit())
+    // A toolbar action moving the focus is no user leaving the box: Save
+    // checks the amount itself.
+    if (!isAddEdit() || actionUnderWay())
         return;
     const std::optional<ChequeTemplate> chosen = chosenTemplate();
     if (!chosen || amountFits(*chosen))
         return;
     // The amount held when the box was entered, none when that would not
-    // print either; the words follow it.
+    // print either; the words follow it, those it had with it when it held
+    // no amount (an empty box).
     const bool entered = cheque::OversizedAmountRefusal(*chosen, m_enteredAmount, printedAmountWidth).isEmpty();
-    box(AmountBox).setText(entered ? m_enteredAmount : QStringLiteral("0.00"));
+    const QString kept = entered ? m_enteredAmount : QStringLiteral("0.00");
+    box(AmountBox).setText(kept);
+    if (!cheque::ReadAmount(kept))
+        box(WordsBox).setText(m_enteredWords);
 }
 
 void frmCheque::templateLoaded(const ChequeTemplate& loaded)

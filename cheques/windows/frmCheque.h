@@ -120,8 +120,9 @@ private:
     void ChkField_Click(int Index);
     void CmdField_Click(int Index);
 
-    // The amount as the amount box was entered.
+    // The amount as the amount box was entered, and the words with it.
     QString m_enteredAmount;
+    QString m_enteredWords;
     // Of the template loaded last: "1" prints the logo, the company name.
     QString templateLogoType;
     QString templateCompanyStatus;

@@ -6,6 +6,7 @@
 #include "core/returns/PrintedTextBoxes.h"
 #include "core/values/modGen_Func.h"
 #include "platform/ado/Recordset.h"
+#include "platform/forms/BringIntoView.h"
 #include "platform/forms/Constants.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
@@ -52,7 +53,11 @@ void DataEntryForm::deleteRowsAfterRecord() {}
 void DataEntryForm::beforeLoad() {}
 void DataEntryForm::afterLoad() {}
 void DataEntryForm::recordMoved() {}
-void DataEntryForm::showRefusedBox(int) {}
+void DataEntryForm::showRefusedBox(int box)
+{
+    if (txtFieldData.Exists(box))
+        forms::BringIntoView(txtFieldData(box));
+}
 
 int DataEntryForm::layTitleBand(const QString& title)
 {
@@ -295,7 +300,8 @@ void DataEntryForm::typedBoxLeft(int box)
     if (refusal.isEmpty())
         return;
     const vb::ScopedFlag refusing(m_refusing);
-    showRefusedBox(box);
+    // The focus comes back once the user has read why.
+    forms::ShowTabsHolding(entry);
     vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation);
     if (entry.Visible() && entry.Enabled())
         entry.SetFocus();

@@ -122,6 +122,10 @@ public:
     std::unique_ptr<clsCtlRecord> PrimaryCLS;
     // Whether the window does its own editing: the controller's IsAddEdit.
     bool isAddEdit() const { return PrimaryCLS && PrimaryCLS->IsAddEdit(); }
+    // A refusal of what box `box` holds, at Save (the window's own checks,
+    // the controller's required boxes) or where it was typed, brings the
+    // box into view first, in whatever tab it lies, the focus in it.
+    void showRefusedBox(int box) override;
     // Called with the entry boxes' enabled state; switches the window's
     // own extra controls with them.
     void setEnableControl(bool enabled) override;
@@ -203,12 +207,14 @@ protected:
     // its text whole, the refusal naming the box by its caption. `printed`
     // lives as long as the window (a table the program states once).
     void refuseUnprintableTexts(const returns::PrintedTextBoxes& printed);
-    // Before a refusal of box `box` is shown, at Save or where it was
-    // typed: the window brings the box into view (its tab).
-    virtual void showRefusedBox(int box);
     // True while a refusal where it was typed is shown and the focus brought
     // back: a box the focus passes meanwhile was not left by the user.
     bool refusingTypedText() const { return m_refusing; }
+    // True from a toolbar action's first step to its last (a function key's
+    // included): the focus moved by the action's own steps (a refusal
+    // bringing its box into view) is no user leaving a box, and a box's own
+    // check as it is left waits for the user.
+    bool actionUnderWay() const { return m_acting; }
 
 private:
     void Form_Load();

@@ -9,6 +9,8 @@ QString RecordWindow::boxCaption(int box)
     return labels.Exists(box) ? labels(box).Caption() : QString();
 }
 
+void RecordWindow::showRefusedBox(int) {}
+
 void RecordWindow::setEnableControl(bool) {}
 
 MappedArrays RecordWindow::mappedArrays() const

@@ -36,6 +36,11 @@ public:
     // its value names it); by default the caption of label i, else none.
     virtual QString boxCaption(int box);
 
+    // Optional: a save refused for what box i holds brings the box into
+    // view before the refusal is told: the tab that holds it shown, the
+    // focus in it.
+    virtual void showRefusedBox(int box);
+
     // Optional: called with the entry boxes' enabled state, for the
     // window's own extra controls.
     virtual void setEnableControl(bool enabled);

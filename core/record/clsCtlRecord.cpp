@@ -214,6 +214,8 @@ bool clsCtlRecord::CheckRequired()
         const bool busy = vb::MousePointer() == vb::vbHourglass;
         if (busy)
             vb::SetMousePointer(vb::vbDefault);
+        if (m_window)
+            m_window->showRefusedBox(i);
         const forms::Label* label = m_labels && m_labels->Exists(i) ? &(*m_labels)(i) : nullptr;
         bool shown = false;
         if (label && !label->Tag().isEmpty()) {

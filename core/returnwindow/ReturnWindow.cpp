@@ -233,6 +233,8 @@ bool ReturnWindow::passesSaveRules(const std::vector<returns::SaveRule>& rules, 
     const std::optional<returns::SaveRefusal> refusal = returns::FirstRefusal(rules, entry);
     if (!refusal)
         return true;
+    if (refusal->box >= 0)
+        showRefusedBox(refusal->box);
     if (!refusal->code.isEmpty())
         ShowMessage(refusal->code);
     else

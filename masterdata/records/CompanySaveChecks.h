@@ -19,7 +19,15 @@ public:
         BranchName = 43, EmployerRate = 44
     };
 
-    // The code of the first check that fails, or an empty text when all
-    // pass. `text(box)` is the text the box holds.
-    static QString FirstFailure(const std::function<QString(int)>& text);
+    // A check that failed: its message code and the box it read.
+    struct Failure {
+        QString code;
+        int box = -1;
+    };
+
+    // The first check that fails, an empty code when all pass. `text(box)`
+    // is the text the box holds.
+    static Failure First(const std::function<QString(int)>& text);
+    // Its code alone.
+    static QString FirstFailure(const std::function<QString(int)>& text) { return First(text).code; }
 };

@@ -96,6 +96,7 @@ bool MasterDataForm::passesSaveChecks()
     for (const SaveCheck& check : saveChecks) {
         const QString code = check.failure(text);
         if (!code.isEmpty()) {
+            showRefusedBox(check.box());
             showCheckFailure(check, code);
             return false;
         }

@@ -390,9 +390,11 @@ bool frmCompany::beforeToolbarAction(RecordAction action)
 {
     if (action != RecordAction::Save)
         return true;
-    const QString failed = CompanySaveChecks::FirstFailure([this](int box) { return txtFieldData(box).Text(); });
-    if (!failed.isEmpty()) {
-        ShowMessage(failed);
+    const CompanySaveChecks::Failure failed =
+        CompanySaveChecks::First([this](int box) { return txtFieldData(box).Text(); });
+    if (!failed.code.isEmpty()) {
+        showRefusedBox(failed.box);
+        ShowMessage(failed.code);
         return false;
     }
     txtFieldData(kAppendPhone).setText(CheckValueText(ChkSameLineAddsTel));
@@ -436,12 +438,6 @@ void frmCompany::afterToolbarAction(RecordAction action, bool done)
         ChkSameLineAddsTel.setValue(TextToCheckValue(txtFieldData(kAppendPhone).Text()));
         LoadLogos();
     }
-}
-
-void frmCompany::showRefusedBox(int)
-{
-    // The address boxes are on the first tab.
-    SSTab1.setTab(0);
 }
 
 void frmCompany::toBrowseControls()

@@ -77,7 +77,6 @@ protected:
     bool beforeToolbarAction(RecordAction action) override;
     void afterToolbarAction(RecordAction action, bool done) override;
     void writeRelatedRows() override;
-    void showRefusedBox(int box) override;
 
 private:
     // The controls of one logo.

@@ -3,6 +3,7 @@
 #include "platform/forms/ComboItems.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/SortedInsert.h"
+#include "platform/forms/WideListCombo.h"
 
 #include "platform/vb/Error.h"
 #include "platform/vb/ScopedFlag.h"
@@ -16,15 +17,15 @@ namespace forms {
 
 namespace {
 
-class ComboWidget : public QComboBox {
+class ComboWidget : public WideListCombo {
 public:
-    ComboWidget(QWidget* parent, ComboBox& combo) : QComboBox(parent), m_combo(combo) {}
+    ComboWidget(QWidget* parent, ComboBox& combo) : WideListCombo(parent), m_combo(combo) {}
 
 protected:
     void showPopup() override
     {
         m_combo.DropDown();
-        QComboBox::showPopup();
+        WideListCombo::showPopup();
     }
     void keyPressEvent(QKeyEvent* event) override
     {

@@ -5,6 +5,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/WideListCombo.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/ScopedFlag.h"
 
@@ -24,9 +25,9 @@ QComboBox* box(QWidget* w)
     return static_cast<QComboBox*>(w);
 }
 
-class DataComboWidget : public QComboBox {
+class DataComboWidget : public WideListCombo {
 public:
-    DataComboWidget(QWidget* parent, const DataCombo& combo) : QComboBox(parent), m_combo(combo) {}
+    DataComboWidget(QWidget* parent, const DataCombo& combo) : WideListCombo(parent), m_combo(combo) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -41,7 +42,7 @@ protected:
             event->accept();
             return;
         }
-        QComboBox::keyPressEvent(event);
+        WideListCombo::keyPressEvent(event);
     }
 
 private:

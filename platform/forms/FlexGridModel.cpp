@@ -1,12 +1,15 @@
 #include "platform/forms/FlexGridModel.h"
 
 #include "platform/forms/FlexGrid.h"
+#include "platform/forms/FlexGridView.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/os/FontSubstitution.h"
 #include "platform/vb/Convert.h"
 
 #include <QBrush>
 #include <QFont>
+#include <QFontMetrics>
+#include <QStyle>
 
 namespace forms {
 
@@ -70,9 +73,24 @@ QVariant FlexGridModel::cellData(int row, int col, int role) const
         if (c.font == 0)
             return {};
         return os::FontSubstitution::font(font.name, font.size, font.bold);
+    case Qt::ToolTipRole:
+        return symbols || row < m_grid.m_fixedRows ? QVariant() : QVariant(cutText(c.text, col, c.font == 0
+            ? m_grid.m_view->font() : os::FontSubstitution::font(font.name, font.size, font.bold)));
     default:
         return {};
     }
+}
+
+QString FlexGridModel::cutText(const QString& text, int col, const QFont& font) const
+{
+    // A text its column cannot show whole (a long name) is whole in the
+    // cell's tooltip.
+    if (text.trimmed().isEmpty() || text.contains(QLatin1Char('\n')))
+        return {};
+    const FlexGridView& view = *m_grid.m_view;
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const int room = view.columnWidth(col) - 2 * margin;
+    return QFontMetrics(font).horizontalAdvance(text.trimmed()) > room ? text.trimmed() : QString();
 }
 
 QVariant FlexGridModel::data(const QModelIndex& index, int role) const

@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 
+class QFont;
+
 namespace forms {
 
 class FlexGrid;
@@ -33,6 +35,9 @@ public:
 
 private:
     QVariant cellData(int row, int col, int role) const;
+    // The whole text of a cell of column `col` too narrow to show it, for
+    // its tooltip; empty when it shows whole.
+    QString cutText(const QString& text, int col, const QFont& font) const;
     FlexGrid& m_grid;
 };
 

@@ -5,24 +5,64 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace forms {
 
 namespace {
 
+// A run of blanks inside a caption, between two words: the original's
+// captions push what follows it onto the next line with it.
+const QRegularExpression& blankRun()
+{
+    static const QRegularExpression run(QStringLiteral("(?<=\\S) {3,}(?=\\S)"));
+    return run;
+}
+
 // Captions stand at the top of the label as in the original; a label lower
 // than one line of its font (the Thai fonts are taller than the ones the
 // layouts were drawn for) centres its line, so marks above and below the
-// letters stay inside.
+// letters stay inside. A caption that does not fit one line of a wrapping
+// label breaks its line where it holds a run of blanks, instead of
+// showing the blanks as a gap within a line; the lines break between
+// words elsewhere (Thai words as the word breaker finds them).
 class LabelWidget : public QLabel {
 public:
     using QLabel::QLabel;
     Qt::Alignment horizontal = Qt::AlignLeft;
+    QString caption;
     void placeText()
     {
         const int line = QFontMetrics(font()).height();
         const bool low = contentsRect().height() < line;
         setAlignment(horizontal | (low ? Qt::AlignVCenter : Qt::AlignTop));
+    }
+    void showCaption()
+    {
+        QString shown = caption;
+        if (wordWrap() && shown.contains(blankRun())) {
+            const QFontMetrics fm(font());
+            const QRect room = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+            if (fm.horizontalAdvance(shown.trimmed()) > room.width()) {
+                // Where the lines so broken neither fit the label nor take
+                // as few lines as the caption wrapped as words, the blanks
+                // close up to one instead.
+                QString broken = shown;
+                broken.replace(blankRun(), QStringLiteral("\n"));
+                QString closed = shown;
+                closed.replace(blankRun(), QStringLiteral(" "));
+                const auto height = [&](const QString& text) {
+                    return fm.boundingRect(QRect(0, 0, std::max(room.width(), 1), 1 << 20),
+                                           int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), text)
+                        .height();
+                };
+                shown = height(broken) <= std::max(room.height(), height(closed)) ? broken : closed;
+            }
+        }
+        if (shown != text())
+            setText(shown);
     }
 
 protected:
@@ -30,12 +70,15 @@ protected:
     {
         QLabel::resizeEvent(event);
         placeText();
+        showCaption();
     }
     void changeEvent(QEvent* event) override
     {
         QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange)
+        if (event->type() == QEvent::FontChange) {
             placeText();
+            showCaption();
+        }
     }
 };
 
@@ -53,12 +96,15 @@ Label::Label(Container& container, const QString& name) : Control(container, nam
 
 QString Label::Caption() const
 {
-    return static_cast<QLabel*>(widget())->text();
+    return static_cast<LabelWidget*>(widget())->caption;
 }
 
 void Label::setCaption(const QString& caption)
 {
-    static_cast<QLabel*>(widget())->setText(caption);
+    auto* label = static_cast<LabelWidget*>(widget());
+    label->caption = caption;
+    label->setText(caption);
+    label->showCaption();
     if (m_autoSize)
         fitToCaption();
 }
@@ -85,6 +131,7 @@ void Label::setAutoSize(bool on)
 {
     m_autoSize = on;
     static_cast<QLabel*>(widget())->setWordWrap(!on || m_wordWrap);
+    static_cast<LabelWidget*>(widget())->showCaption();
     if (on)
         fitToCaption();
 }
@@ -122,6 +169,7 @@ void Label::setWordWrap(bool on)
 {
     m_wordWrap = on;
     static_cast<QLabel*>(widget())->setWordWrap(on || !m_autoSize);
+    static_cast<LabelWidget*>(widget())->showCaption();
     if (m_autoSize)
         fitToCaption();
 }

@@ -111,6 +111,15 @@ TabPage& SSTab::Page(int index)
     return *m_pages[size_t(index)];
 }
 
+int SSTab::PageIndex(const TabPage& page) const
+{
+    for (size_t i = 0; i < m_pages.size(); ++i) {
+        if (m_pages[i].get() == &page)
+            return int(i);
+    }
+    vb::Raise(380, {}, Name());
+}
+
 void SSTab::showTab(int index)
 {
     const int previous = m_tab;

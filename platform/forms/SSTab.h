@@ -21,6 +21,8 @@ public:
 
     int Tabs() const { return int(m_pages.size()); }
     TabPage& Page(int index);
+    // The index of one of its pages.
+    int PageIndex(const TabPage& page) const;
     int Tab() const { return m_tab; }
     void setTab(int index);
     QString TabCaption(int index) const;

@@ -13,6 +13,8 @@ class TabPage : public Container {
 public:
     TabPage(SSTab& tab, QWidget* widget) : m_tab(tab), m_widget(widget) {}
     Form& form() override;
+    // The tab control the page belongs to.
+    SSTab& tab() const { return m_tab; }
 
 private:
     QWidget* containerWidget() override { return m_widget; }

@@ -8,6 +8,8 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/QtBridge.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 using namespace companytest;
@@ -493,3 +495,44 @@ TEST_P(CompanyWindow, ClosingWhileEditingAsksAndNoKeepsTheTyping)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CompanyWindow, bothEngines(), engineCaseName);
+
+// A refused Save brings the box it refused into view: its tab shown and
+// the focus in it, wherever the user was.
+TEST_P(CompanyWindow, ARefusedSaveShowsTheRefusedBoxOnItsTab)
+{
+    const struct {
+        const char* what;
+        int box;
+        const char* typed;
+        const char* code;
+        int tab;  // -1: above the tabs, the tab shown stays
+    } cases[] = {
+        {"a social-security account with letters", 6, "12AB", "11035", 1},
+        {"no VAT rate", 36, "", "11079", 2},
+        {"a branch number of six digits", 9, "000012", "11096", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fillCompany();
+        frmCompany& w = window();
+        w.Show();
+        QApplication::setActiveWindow(forms::qtWidget(w)->window());
+        click(w, QStringLiteral("Edit"));
+        w.txtFieldData(c.box).setText(QString::fromUtf8(c.typed));
+        // The user on the tab of the document titles, typing a title.
+        w.SSTab1.setTab(5);
+        w.EnglishTitleBox(1).SetFocus();
+        QApplication::processEvents();
+        QString shown;
+        expectMessage(shown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+        QApplication::processEvents();
+        EXPECT_EQ(shown, QString::fromLatin1(c.code));
+        EXPECT_EQ(w.SSTab1.Tab(), c.tab < 0 ? 5 : c.tab);
+        // The focus the window gives back as the message closes.
+        EXPECT_EQ(forms::qtWidget(w)->window()->focusWidget(), forms::qtWidget(w.txtFieldData(c.box)));
+        EXPECT_EQ(w.txtFieldData(c.box).Text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(dialogs->pending(), 0);
+        nextCase();
+    }
+}

@@ -117,3 +117,28 @@ TEST_F(EmployeeAddressFit, AnAddressStoredBeforeIsKeptWhileUnchanged)
                   QStringList{kept + QStringLiteral("|ผู้จัดการ")});
     }
 }
+
+// F7 with the cursor in the refused address box tells the refusal once, as
+// the toolbar's Save does.
+TEST_F(EmployeeAddressFit, SaveByItsKeyInTheRefusedBoxTellsTheRefusalOnce)
+{
+    const QString tooLong = (realcompany::oneLineAddress() + QLatin1Char(' ') + realcompany::oneLineAddress()).left(250);
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "F7" : "the toolbar's Save");
+        reset(kEmployeeTable);
+        frmEmployee& w = adding();
+        forms::TextBox& address = w.txtFieldData(kAddress);
+        address.SetFocus();
+        address.setText(tooLong);
+        msgs.clear();
+        if (byKey)
+            press(w, Qt::Key_F7);
+        else
+            click(w, QStringLiteral("Save"));
+        EXPECT_EQ(msgs.shown().size(), 1u);
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+        EXPECT_EQ(address.Text(), tooLong);
+        EXPECT_EQ(rowCount(kEmployeeTable), 0);
+        click(w, QStringLiteral("Cancel"));
+    }
+}

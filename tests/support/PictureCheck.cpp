@@ -7,6 +7,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"
 #include "platform/forms/QtBridge.h"
+#include "platform/forms/WideListCombo.h"
 #include "platform/forms/WindowImage.h"
 
 #include <QAbstractScrollArea>
@@ -31,6 +32,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QToolTip>
 #include <QTextDocument>
 #include <QTableView>
 #include <QTreeView>
@@ -196,6 +198,50 @@ Overflow textOverflow(QWidget* w)
     return {};
 }
 
+// How far a tooltip of `text` runs past a 1366 pixel wide screen: a
+// tooltip is one line, as wide as its text.
+int tooltipPastScreen(const QString& text)
+{
+    constexpr int kScreenWidth = 1366;
+    constexpr int kTooltipFrame = 2 * 4;
+    return std::max(0, inkextent::textWidth(QToolTip::font(), text) + kTooltipFrame - kScreenWidth);
+}
+
+// The entries of a drop-down list cut by the list as it opens: the list is
+// dropped down and each entry measured against it, as the list draws it.
+QStringList cutListEntries(QWidget* w)
+{
+    auto* combo = qobject_cast<QComboBox*>(w);
+    if (!combo || combo->count() == 0)
+        return {};
+    combo->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* list = combo->view();
+    QStringList cut;
+    if (!list->isVisible()) {
+        cut << QStringLiteral("the list does not drop down");
+        return cut;
+    }
+    const int room = list->viewport()->width();
+    int widest = 0;
+    QString widestText;
+    for (int row = 0; row < combo->count(); ++row) {
+        const QModelIndex index = combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+        const int need = forms::WideListCombo::entryWidth(*list, index);
+        if (need > widest) {
+            widest = need;
+            widestText = combo->itemText(row);
+        }
+    }
+    combo->hidePopup();
+    QApplication::processEvents();
+    if (widest > room)
+        cut << QStringLiteral("list entry \"%1\" is %2 px wider than its dropped-down list")
+                   .arg(widestText.trimmed())
+                   .arg(widest - room);
+    return cut;
+}
+
 // A column header whose caption is cut, for each column of the list views
 // and grids a control shows: "column 1 \"รหัสลูกค้า\" is 9 px wider than
 // its header". Columns of a pixel or less are hidden columns.
@@ -304,6 +350,12 @@ QStringList cutCells(QWidget* w)
             Overflow o;
             if (!text.trimmed().isEmpty() && !text.contains(QLatin1Char('\n'))) {
                 o.wider = std::max(0, inkextent::textWidth(opt.font, text) - area.width());
+                // A name (words, not a number or an id) cut by its cell
+                // shows whole in the cell's tooltip, which a screen holds.
+                const QString tip = index.data(Qt::ToolTipRole).toString();
+                const bool words = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+                if (o.wider > 0 && words && tip == text.trimmed() && tooltipPastScreen(tip) == 0)
+                    o.wider = 0;
             }
             // A row wholly in sight shows its text whole and, in the view's
             // own font (the one typed text takes), the tallest stacks of the
@@ -399,9 +451,19 @@ QStringList overflowTexts(QWidget* w)
     return cut;
 }
 
+// A control's tooltip that runs past the screen.
+QStringList cutTooltip(QWidget* w)
+{
+    const int past = w->toolTip().isEmpty() ? 0 : tooltipPastScreen(w->toolTip());
+    if (past == 0)
+        return {};
+    return {QStringLiteral("its tooltip runs %1 px past a 1366 px screen").arg(past)};
+}
+
 QStringList cutTexts(QWidget* w)
 {
-    return overflowTexts(w) + cutColumnHeaders(w) + cutCells(w) + cutTabCaptions(w);
+    return overflowTexts(w) + cutListEntries(w) + cutTooltip(w) + cutColumnHeaders(w) + cutCells(w)
+        + cutTabCaptions(w);
 }
 
 // What of the widget is in sight, as what holds it up to its window cuts

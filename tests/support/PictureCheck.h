@@ -10,7 +10,10 @@
 // a tab control's tabs; single-line text boxes and drop-down lists with the
 // text they hold; the column headers of list views and grids and the text
 // of their cells in sight (columns of a pixel or less are hidden ones and
-// left out). A text's ink is measured, so a Thai mark cut above or below
+// left out), a name cut by its cell passing when the cell's tooltip holds
+// it whole; the entries of a drop-down list, the list dropped down as the
+// user drops it; tooltips, each on one line of a 1366 pixel screen. A
+// text's ink is measured, so a Thai mark cut above or below
 // the line counts; a box for typed text, a list's text and a grid's rows
 // also hold the tallest stacks of Thai letters and marks whole, whatever
 // they hold now. A control is named as the window names it, an array

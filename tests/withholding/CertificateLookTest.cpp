@@ -7,6 +7,7 @@
 #include "CertificateTestSupport.h"
 
 #include "PictureCheck.h"
+#include "RealCompany.h"
 
 using namespace certtest;
 
@@ -29,4 +30,16 @@ TEST_F(CertificateLook, EachTab)
     w.SSTab1.setTab(0);
     w.SSTab2.setTab(1);
     picturecheck::CheckPicture(w, QStringLiteral("certificate-agent"));
+}
+
+// A payee's name of 60 characters shows whole in the payee list as it
+// drops down.
+TEST_F(CertificateLook, ALongPayeeNameShowsWholeInTheDroppedDownList)
+{
+    run(QStringLiteral("INSERT INTO PUTUKHARK (PUTUKHARK_CODE, PUTUKHARK_NAME, PUTUKHARK_VATID, PUTUKHARK_CARDID, "
+                       "PUTUKHARK_ADDRESS, IS_COMPANY) VALUES ('0009', ?, '', '0105559876543', 'กรุงเทพฯ', '1')"),
+        {vb::Variant(realcompany::kCustomer)});
+    frmBiNaTiJai5& w = window();
+    click(w, QStringLiteral("Add"));
+    picturecheck::CheckPicture(w, QStringLiteral("certificate-long-payee"));
 }

@@ -2,6 +2,7 @@
 // on a 1366 x 768 screen.
 
 #include "Pnd3TestSupport.h"
+#include "RealCompany.h"
 
 #include "withholding/pnd53/frmPND53.h"
 
@@ -21,6 +22,8 @@ TEST_F(Pnd53Look, ATickedGridFitsAndItsFootComesIntoSightAt1366x768)
            {{"TYPE1", "2500", "75"}}, juristic});
     store({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("บริษัท ค จำกัด"), {{"TYPE1", "300", "9"}},
            juristic});
+    // A payee's name of 60 characters: whole in its cell or in its tooltip.
+    store({QStringLiteral("1"), QStringLiteral("4"), realcompany::kCustomer, {{"TYPE1", "1000", "30"}}, juristic});
     frmPND53& w = shownWindow<frmPND53>();
     addReturn(w);
     tick(w, QStringLiteral("1/1"));

@@ -8,6 +8,7 @@
 #include "platform/forms/QtBridge.h"
 
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
@@ -76,7 +77,8 @@ TEST_F(Pnd54Look, ThePickersShowTheirColumnsWhole)
 }
 
 // Each frame's controls stand inside it, below its caption and clear of
-// its border, on each of the three pages.
+// its border, on each of the three pages; the first option of a frame
+// below the line under its caption.
 TEST_F(Pnd54Look, EachFrameHoldsItsControlsClearOfItsBorder)
 {
     frmPND54& w = pnd54();
@@ -105,6 +107,12 @@ TEST_F(Pnd54Look, EachFrameHoldsItsControlsClearOfItsBorder)
                     << name.toStdString() << " at " << child->geometry().top() << "," << child->geometry().left()
                     << " outside " << room.top() << "," << room.left() << " to " << room.bottom() << ","
                     << room.right();
+                // An option, which draws no box of its own, stands clear
+                // of the line the frame draws under its caption.
+                if (qobject_cast<QRadioButton*>(child)) {
+                    EXPECT_GE(child->geometry().top(), std::max(border.top(), label.bottom()) + 4)
+                        << name.toStdString() << " sits on the frame's top line";
+                }
             }
         }
     }

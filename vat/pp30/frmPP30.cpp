@@ -57,12 +57,6 @@ int itemOfBox(int box)
     return 0;
 }
 
-// The tab that holds item n's box.
-int tabOfItem(int item)
-{
-    return item <= 12 ? 1 : 2;
-}
-
 }  // namespace
 
 frmPP30::frmPP30() : DataEntryForm(QStringLiteral("frmPP30"))
@@ -338,30 +332,27 @@ bool frmPP30::runPass(const std::function<std::optional<Pp30Fault>(Pp30Items&)>&
     const vb::ScopedFlag computing(m_computing);
     Pp30Items now = items();
     if (const std::optional<Pp30Fault> fault = pass(now)) {
-        vb::MsgBox(fault->message, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("ข้อมูล"));
-        focusItem(fault->item);
+        showFault(*fault);
         return false;
     }
+    showItems(now);
+    return true;
+}
+
+void frmPP30::showItems(const Pp30Items& now)
+{
     for (int item = 1; item <= 16; ++item)
         setText(pp30computation::fieldIndex(item), now[item]);
     pp30checks::Ticks t = ticks();
     t[size_t(Check::Check13)] = now.mustPay;
     t[size_t(Check::Check14)] = now.overpaid;
     setTicks(t);
-    return true;
 }
 
-void frmPP30::focusItem(int item)
+void frmPP30::showFault(const Pp30Fault& fault)
 {
-    forms::TextBox& box = txtFieldData(pp30computation::fieldIndex(item));
-    SSTab1.setTab(tabOfItem(item));
-    if (!box.Enabled())
-        return;
-    try {
-        box.SetFocus();
-    } catch (const vb::Error&) {
-        // A window not shown yet takes no focus; the message said it all.
-    }
+    showRefusedBox(pp30computation::fieldIndex(fault.item));
+    vb::MsgBox(fault.message, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("ข้อมูล"));
 }
 
 bool frmPP30::calculatePP30()
@@ -381,6 +372,11 @@ void frmPP30::txtFieldData_LostFocus(int Index)
     // lose the focus as Cancel or Save disables them, is shown as stored,
     // and search criteria are no amounts.
     if (!PrimaryCLS || (PrimaryCLS->mode() != RecordMode::Adding && PrimaryCLS->mode() != RecordMode::Editing))
+        return;
+    // A toolbar action moving the focus (Save bringing a refused item
+    // into view) is no user leaving the box: Save checks and works out
+    // the items itself.
+    if (actionUnderWay())
         return;
     refuseUnprintable(Index);
     calculatePP30();
@@ -464,27 +460,29 @@ bool frmPP30::beforeToolbarAction(RecordAction action)
     switch (action) {
     case RecordAction::Save: {
         if (!StoredThaiDate(text(BoxDate))) {
-            SSTab1.setTab(0);
+            showRefusedBox(BoxDate);
             vb::MsgBox(QStringLiteral("วันที่ยื่นแบบ \"%1\" ไม่ใช่วันที่ กรุณาเลือกวันที่ยื่นแบบก่อนบันทึกข้อมูล")
                            .arg(text(BoxDate)),
                        vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
             return false;
         }
         // A return is stored as its amounts give it: a box typed into just
-        // before the toolbar click has not lost the focus yet.
-        if (!calculatePP30())
-            return false;
-        // Every amount, typed, imported or worked out, prints whole on the
-        // form, and the typed ones are zero or more: their boxes have no
-        // sign.
-        std::optional<Pp30Fault> fault = pp30amounts::firstOversized(pp30amounts::shippedForm(), items());
+        // before the toolbar click has not lost the focus yet. Every
+        // amount, typed, imported or worked out, prints whole on the form,
+        // and the typed ones are zero or more: their boxes have no sign.
+        // The items are worked out aside and shown only when Save takes
+        // them, so a refused amount never reaches the worked-out items.
+        Pp30Items now = items();
+        std::optional<Pp30Fault> fault = pp30computation::calculatePP30(now);
         if (!fault)
-            fault = pp30signs::firstNegative(items());
+            fault = pp30amounts::firstOversized(pp30amounts::shippedForm(), now);
+        if (!fault)
+            fault = pp30signs::firstNegative(now);
         if (fault) {
-            vb::MsgBox(fault->message, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("ข้อมูล"));
-            focusItem(fault->item);
+            showFault(*fault);
             return false;
         }
+        showItems(now);
         saveCheckFlags();
         if (!editMark()) {
             // Another station may have saved a return under the number

@@ -154,7 +154,10 @@ private:
     // Runs a pass over the items; a fault is shown and the focus goes back
     // to the item's box; otherwise the items and net-tax boxes are written.
     bool runPass(const std::function<std::optional<Pp30Fault>(Pp30Items&)>& pass);
-    void focusItem(int item);
+    // The worked-out items and net-tax boxes of a pass.
+    void showItems(const Pp30Items& now);
+    // Tells a fault, its item's box brought into view.
+    void showFault(const Pp30Fault& fault);
     // Shows an import's message and writes its items; true when it wrote them.
     bool showImport(const pp30imports::Import& result, int firstItem, int secondItem);
     void defaultsOfNewReturn();

@@ -116,12 +116,6 @@ frmBiNaTiJai5::frmBiNaTiJai5() : DataEntryForm(QStringLiteral("frmBiNaTiJai5"))
 
 frmBiNaTiJai5::~frmBiNaTiJai5() = default;
 
-void frmBiNaTiJai5::showRefusedBox(int)
-{
-    // The payee is on the first tab.
-    SSTab1.setTab(0);
-}
-
 QString frmBiNaTiJai5::recordSource() const
 {
     // By the number of the book, then of the certificate; a book or number
@@ -435,14 +429,14 @@ void frmBiNaTiJai5::prepareSaveCheck(certificate::SaveCheck check)
 
 void frmBiNaTiJai5::showRefusal(const certificate::SaveRefusal& refusal)
 {
-    if (refusal.tab >= 0)
+    if (refusal.box >= 0)
+        showRefusedBox(refusal.box);
+    else if (refusal.tab >= 0)
         SSTab1.setTab(refusal.tab);
     if (!refusal.code.isEmpty())
         ShowMessage(refusal.code);
     else
         vb::MsgBox(refusal.message, vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
-    if (refusal.box >= 0)
-        step([this, box = refusal.box] { txtFieldData(box).SetFocus(); });
 }
 
 bool frmBiNaTiJai5::renumberAccepted(const certificate::SaveRefusal& question)
@@ -777,7 +771,9 @@ void frmBiNaTiJai5::txtFieldData_LostFocus(int Index)
     const IncomeRow* row = certificate::RowOfRateOrAmountBox(Index);
     const bool paidAmount = row && row->amountBox == Index;
     const QString name = paidAmount ? certificate::PaidAmountName(row->k) : certificate::FundAmountName(Index);
-    if (!name.isEmpty()) {
+    // A toolbar action moving the focus is no user leaving the box: Save
+    // checks the amounts itself.
+    if (!name.isEmpty() && !actionUnderWay()) {
         const QString field = paidAmount ? certificate::PaidAmountField(row->k) : certificate::FundAmountField(Index);
         if (!refuseNegative(txtFieldData(Index), name))
             refuseOversized(txtFieldData(Index), name, field);

@@ -137,7 +137,6 @@ protected:
     void afterToolbarAction(RecordAction action, bool done) override;
     // The entry frames, combos and fund ticks go with the entry boxes.
     void setEnableControl(bool enabled) override;
-    void showRefusedBox(int box) override;
     // A stored certificate shown: its own taxes, options, fund ticks and
     // totals.
     void recordShown() override;

@@ -12,9 +12,9 @@ constexpr int kRowHeight = 330;
 constexpr int kTwoLineRow = 540;
 // The columns of the income rows within their frame.
 constexpr int kCaptionLeft = 120;
-constexpr int kRateLeft = 5340;
-constexpr int kRateWidth = 900;
-constexpr int kAmountLeft = 6360;
+constexpr int kRateLeft = 5580;
+constexpr int kRateWidth = 780;
+constexpr int kAmountLeft = 6420;
 constexpr int kAmountWidth = 1560;
 constexpr int kTaxLeft = 8040;
 constexpr int kTaxWidth = 1560;
@@ -167,7 +167,7 @@ void frmBiNaTiJai5::layMainTab()
 void frmBiNaTiJai5::layIncomeRows(forms::Frame& frame, int first, int last, int top)
 {
     top += 180;
-    text(frame, QStringLiteral("อัตราภาษี(%)"), kRateLeft - 120, top + 150, kRateWidth + 120);
+    text(frame, QStringLiteral("อัตราภาษี(%)"), kRateLeft - 240, top + 150, kRateWidth + 240);
     text(frame, QStringLiteral("จำนวนเงินที่จ่าย     "), kAmountLeft, top + 150, kAmountWidth);
     forms::Label& taxHeading = text(frame, QStringLiteral("     ภาษีที่หัก          และนำส่งไว้    "), kTaxLeft, top,
                                     kTaxWidth, 480);

@@ -186,7 +186,10 @@ void frmPND54::txtFieldData_LostFocus(int Index)
     if (mode() != RecordMode::Adding && mode() != RecordMode::Editing && mode() != RecordMode::SearchResults)
         return;
     if (std::find(TypedAmountBoxes.begin(), TypedAmountBoxes.end(), Index) != TypedAmountBoxes.end()) {
-        refuseOversized(Index);
+        // A toolbar action moving the focus is no user leaving the box:
+        // Save checks the amounts itself.
+        if (!actionUnderWay())
+            refuseOversized(Index);
         formatTypedAmount(Index);
     }
     if (mode() != RecordMode::SearchResults)
@@ -316,11 +319,10 @@ bool frmPND54::beforeSave()
     entry.text = [this](int box) { return boxText(box); };
     entry.option = [this](int option) { return radioField(option).Value(); };
     if (const std::optional<returns::SaveRefusal> refusal = returns::FirstRefusal(Pnd54SaveRules(), entry)) {
-        // The refusal is shown on the page of its box, the box in focus.
+        // The refusal is shown on the page it concerns; one of a box brings
+        // the box into view.
         SSTab1.setTab(refusal->page);
         passesSaveRules(Pnd54SaveRules(), entry);
-        if (refusal->box >= 0)
-            vb::TryStep([this, box = refusal->box] { txtFieldData(box).SetFocus(); });
         return false;
     }
     // Dates as the records keep them, and the tax of the section chosen

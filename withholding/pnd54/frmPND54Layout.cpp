@@ -20,6 +20,9 @@ constexpr int kRightColumn = kFrameLeft + kHalfWidth + 120;
 // The top of a frame's first row: below the frame's caption, whose Thai
 // marks reach lower than its letters.
 constexpr int kFirstRow = 300;
+// The top of a frame's first option: below the line the frame draws under
+// its caption.
+constexpr int kFirstOption = 375;
 
 const char* const kIncomeTypes[] = {
     "1.1   ค่าธรรมเนียมค่านายหน้าหรือค่าอย่างอื่น ตามมาตรา 40(2)",
@@ -115,13 +118,13 @@ void frmPND54::layOutMainPage()
     address.setHeight(640);
 
     FrameSection.setCaption(QStringLiteral("นำส่งภาษีกรณี"));
-    FrameSection.Move(kFrameLeft, 2380, 6600, 900);
+    FrameSection.Move(kFrameLeft, 2380, 6600, 960);
     forms::OptionButton& section70 = radioField.add(BoxSection70, FrameSection);
     section70.setCaption(QStringLiteral("(1) หักภาษีจากเงินได้ที่จ่าย ตามมาตรา 70 "));
-    section70.Move(160, 300, 6300, 260);
+    section70.Move(160, kFirstOption, 6300, 260);
     forms::OptionButton& section70Bis = radioField.add(BoxSection70Bis, FrameSection);
     section70Bis.setCaption(QStringLiteral("(2) จำหน่ายเงินกำไรหรือที่ถือได้ว่าเป็นกำไร ตามาตรา 70 ทวิ "));
-    section70Bis.Move(160, 590, 6300, 260);
+    section70Bis.Move(160, kFirstOption + 270, 6300, 260);
 
     FrameFilingDate.setCaption(QStringLiteral("วันที่ยื่นใบภาษี"));
     FrameFilingDate.Move(6840, 2380, 3480, 900);
@@ -170,10 +173,10 @@ void frmPND54::layOutSection70Page()
     FramePaymentForm.Move(kRightColumn, 1940, kHalfWidth, 700);
     forms::OptionButton& withheld = radioField.add(BoxWithheld, FramePaymentForm);
     withheld.setCaption(QStringLiteral("(1) หักภาษี ณ ที่จ่าย"));
-    withheld.Move(160, 320, 2300, 260);
+    withheld.Move(160, kFirstOption, 2300, 260);
     forms::OptionButton& borne = radioField.add(BoxBorne, FramePaymentForm);
     borne.setCaption(QStringLiteral("(2) ออกภาษีให้"));
-    borne.Move(2600, 320, 2300, 260);
+    borne.Move(2600, kFirstOption, 2300, 260);
 
     layOutIncomeTypes();
 
@@ -203,13 +206,13 @@ void frmPND54::layOutIncomeTypes()
     constexpr int kRow = 280;
     constexpr int kDetailHeight = 300;
     FrameIncomeType.setCaption(QStringLiteral("ประเภทเงินได้ที่จ่าย"));
-    FrameIncomeType.Move(kFrameLeft, 2700, kFullWidth, kFirstRow + 7 * kRow + 60);
+    FrameIncomeType.Move(kFrameLeft, 2660, kFullWidth, kFirstOption + 7 * kRow + 45);
     int rightRow = 0;
     for (int k = 0; k < 11; ++k) {
         const int option = BoxFirstIncomeType + k;
         const bool left = k < 6;
         const int x = left ? 160 : 5160;
-        const int top = kFirstRow + kRow * (left ? k : rightRow++);
+        const int top = kFirstOption + kRow * (left ? k : rightRow++);
         forms::OptionButton& type = radioField.add(option, FrameIncomeType);
         type.setCaption(QString::fromUtf8(kIncomeTypes[k]));
         type.Move(x, top, 4900, 250);

@@ -33,7 +33,9 @@ QString CertificateReturnEditor::printedAmountRefusal() const
 
 void CertificateReturnEditor::refuseOversizedSurcharge()
 {
-    if (!isEditing())
+    // A toolbar action moving the focus is no user leaving the box: Save
+    // checks the amounts itself.
+    if (!isEditing() || actionUnderWay())
         return;
     const ReturnFormFit cover = certreturn::ShippedForms(m_members.printPlan).cover;
     const auto surchargeRefusal = [&](const QString& surcharge) {

@@ -185,17 +185,23 @@ void LineEntryReturnEditor::layOutLines()
     Label2.setVisible(bool(import.read) || !l.linesHint.isEmpty());
     CmdImport.setVisible(bool(import.read));
     // The legend: the first three types down the left, the rest down the
-    // right.
+    // right; the left column wide enough for the first line of a type
+    // whose caption breaks its line at a run of blanks.
     const int tops[] = {3930, 4490, 5050};
     const int heights[] = {560, 560, 560};
+    constexpr int leftWidth = 5400;
     for (int i = 0; i < captions.size(); ++i) {
         forms::Label& cell = lblLegend.add(i, Frame1);
         cell.setCaption(captions[i]);
         cell.setWordWrap(true);
         cell.setBorderStyle(forms::vbFixedSingle);
         const int row = i % 3;
-        const int left = i < 3 ? 120 : 4740;
-        cell.Move(left, tops[row], 4620, heights[row]);
+        const int left = i < 3 ? 120 : 120 + leftWidth;
+        int width = i < 3 ? leftWidth : 9240 - leftWidth;
+        // The import's label and button stand beside the last row.
+        if (i == 2 && import.read)
+            width = std::min(width, Label2.Left() - 120 - left);
+        cell.Move(left, tops[row], width, heights[row]);
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/ControlArray.h"
+#include "platform/forms/Frame.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/MDIForm.h"
+#include "platform/forms/SSTab.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/forms/TextBox.h"
 #include "platform/vb/Error.h"
@@ -532,4 +534,47 @@ TEST_F(FormsFixture, ClosingAChildByItsFrameAsksQueryUnloadWithTheControlMenuMod
     c1.refuseClose = false;
     frame->close();
     EXPECT_FALSE(c1.IsLoaded());
+}
+
+namespace {
+
+// A box deep in a window: a multi-line box in a frame on a page of a tab
+// control, the window previewing the keys.
+class frmDeepBox : public Form {
+public:
+    frmDeepBox() : Form(QStringLiteral("frmDeepBox"))
+    {
+        Move(0, 0, 6000, 4000);
+        setKeyPreview(true);
+        SSTab1.Move(120, 120, 5000, 3000);
+        Frame1.Move(120, 420, 4500, 2000);
+        txtNote.setMultiLine(true);
+        txtNote.Move(120, 300, 3000, 900);
+        txtLine.Move(120, 1300, 3000, 315);
+        KeyUp = [this](int& code, int) { log << QStringLiteral("Form.KeyUp %1").arg(code); };
+    }
+    SSTab SSTab1{*this, QStringLiteral("SSTab1"), 2};
+    Frame Frame1{SSTab1.Page(0), QStringLiteral("Frame1")};
+    TextBox txtNote{Frame1, QStringLiteral("txtNote")};
+    TextBox txtLine{Frame1, QStringLiteral("txtLine")};
+    QStringList log;
+};
+
+}  // namespace
+
+// A key let go in a box reaches the window's preview once, however many
+// controls hold the box: the frame and the tab control it travels up
+// through do not route it again.
+TEST_F(FormsFixture, AKeyLetGoDeepInAWindowIsPreviewedOnce)
+{
+    auto& f = Default<frmDeepBox>();
+    f.Show();
+    formstest::activate(f);
+    for (TextBox* box : {&f.txtNote, &f.txtLine}) {
+        SCOPED_TRACE(box->Name().toStdString());
+        box->SetFocus();
+        f.log.clear();
+        formstest::key(*box, Qt::Key_F7);
+        EXPECT_EQ(f.log, QStringList{QStringLiteral("Form.KeyUp 118")});
+    }
 }

@@ -18,7 +18,9 @@
 #include "platform/forms/TextBox.h"
 #include "PictureCheck.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -205,6 +207,9 @@ namespace {
 
 // A tab control, a grid of ids, a box and a list for typed text, each with
 // room for what it shows.
+// A juristic person's name of 60 characters.
+const QString kLongName = QStringLiteral("บริษัท ทุนไทยพัฒนาอสังหาริมทรัพย์และการก่อสร้างแห่งชาติ จำกัด (มหาชน)");
+
 class Texts : public forms::Form {
 public:
     Texts() : Form(QStringLiteral("frmTexts"))
@@ -255,6 +260,12 @@ TEST_F(PictureCheck, TabCaptionsCellsAndTypedTextsShowWholeWithTheirMarks)
         {"a text box too low for marks above and below", [](Texts& t) { t.txtName.setHeight(180); },
          "frmTexts: txtName: text is"},
         {"a list too narrow for its entry", [](Texts& t) { t.cboKind.setWidth(900); }, "frmTexts: cboKind: text is"},
+        {"a name cut by its column, whole in its tooltip", [](Texts& t) { t.Grid1.setColWidth(1, 600); }, nullptr},
+        {"a long entry of a list that drops down as wide as it",
+         [](Texts& t) { t.cboKind.AddItem(kLongName); }, nullptr},
+        {"a tooltip wider than the screen",
+         [](Texts& t) { t.txtName.setToolTipText(QStringList(40, kLongName).join(QLatin1Char(' '))); },
+         "frmTexts: txtName: its tooltip runs"},
     });
 }
 

@@ -1,0 +1,43 @@
+#include "platform/forms/WideListCombo.h"
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
+
+namespace forms {
+
+int WideListCombo::entryWidth(const QAbstractItemView& list, const QModelIndex& index)
+{
+    // The entry's text as the contents of its row: a list drawn as a menu
+    // adds its check column and margins to them.
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    const QFontMetrics fm(list.font());
+    option.rect = QRect(0, 0, fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()), fm.height());
+    return list.itemDelegateForIndex(index)->sizeHint(option, index).width();
+}
+
+int WideListCombo::entriesWidth() const
+{
+    QAbstractItemView* list = view();
+    int widest = 0;
+    for (int row = 0; row < count(); ++row)
+        widest = std::max(widest, entryWidth(*list, model()->index(row, modelColumn(), rootModelIndex())));
+    int width = widest + 2 * list->frameWidth();
+    if (count() > maxVisibleItems())
+        width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
+    return width;
+}
+
+void WideListCombo::showPopup()
+{
+    // The list's least width widens the frame the combo drops down.
+    view()->setMinimumWidth(entriesWidth());
+    QComboBox::showPopup();
+}
+
+}  // namespace forms
