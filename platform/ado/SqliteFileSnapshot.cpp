@@ -120,6 +120,8 @@ QString SqliteFileSnapshot::copyWithLogs(const QString& path, const QStringList&
     // The copy is read without its "-shm", which SQLite makes again from
     // the log in a folder of our own.
     m_copy = std::make_unique<QTemporaryDir>();
+    if (m_copy->isValid())
+        m_copyFolder = m_copy->path();
     const QString copy = m_copy->filePath(QStringLiteral("database"));
     for (const QString& suffix : QStringList{QString()} + logs) {
         if (!m_copy->isValid() || !QFile::copy(path + suffix, copy + suffix))
@@ -134,10 +136,21 @@ QString SqliteFileSnapshot::copyWithLogs(const QString& path, const QStringList&
 
 SqliteFileSnapshot::~SqliteFileSnapshot()
 {
+    close();
+}
+
+bool SqliteFileSnapshot::close()
+{
     if (m_db) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(m_db);
+        m_db = nullptr;
     }
+    if (!m_copy)
+        return true;
+    const bool removed = !m_copy->isValid() || m_copy->remove();
+    m_copy.reset();
+    return removed;
 }
 
 void SqliteFileSnapshot::readSequences()

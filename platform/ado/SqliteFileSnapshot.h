@@ -58,6 +58,15 @@ public:
     // table and number.
     const std::vector<std::pair<QString, QString>>& sequences() const { return m_sequences; }
 
+    // The folder of our own the file was copied into to be read (with its
+    // log or journal, see openName); "" when the file is read where it is.
+    // The folder goes with the object, or with close().
+    const QString& copyFolder() const { return m_copyFolder; }
+    // Ends the reading: the read transaction and the file are closed and
+    // the copy's folder, when one was made, is removed. False when that
+    // folder could not be removed whole. Nothing can be read after it.
+    bool close();
+
     // The columns of a table, in their order.
     QStringList columns(const QString& table) const;
 
@@ -82,6 +91,7 @@ private:
 
     QString m_path;
     std::unique_ptr<QTemporaryDir> m_copy;
+    QString m_copyFolder;
     sqlite3* m_db = nullptr;
     std::vector<Entry> m_entries;
     std::vector<std::pair<QString, QString>> m_sequences;
