@@ -23,6 +23,8 @@ void linkInstallation(const LinkRequest& request)
         throw SetupError(QStringLiteral("Give the role the program logs in as (--role). Nothing was changed."));
 
     const ado::ServerTrial trial = ado::tryServerConnection(request.link.parameters(request.password), CompanyTables());
+    // A signal while the server was tried: nothing has been changed yet.
+    Interruption::throwIfRequested();
     if (!trial.failure.isEmpty())
         throw SetupError(QStringLiteral("The database %1 on %2 cannot be reached: %3 Nothing was changed.")
                              .arg(request.link.database(), request.link.host(), trial.failure.trimmed()));
@@ -32,8 +34,6 @@ void linkInstallation(const LinkRequest& request)
                          + QStringLiteral(" จึงไม่ได้ตั้งค่าโปรแกรมในโฟลเดอร์ %1 ให้ใช้ฐานข้อมูลนี้ "
                                           "และไม่ได้เปลี่ยนแปลงสิ่งใด กรุณาเลือกฐานข้อมูลที่สร้างด้วยคำสั่ง create หรือ copy")
                                .arg(request.folder));
-    // A signal while the server was tried: nothing has been changed yet.
-    Interruption::throwIfRequested();
 
     // The password first: a data link naming the server without it would
     // leave the installation unable to log in. When either cannot be

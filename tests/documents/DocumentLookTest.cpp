@@ -98,3 +98,38 @@ TEST_F(DocumentLook, TheCustomerAndEmployeeListsShowTheirWholeColumnHeaders)
         EXPECT_EQ(dialogs->pending(), 0);
     }
 }
+
+namespace {
+
+struct LargestFigures : DocumentFixture {
+    // A document of the largest figures its columns hold, beside an
+    // ordinary line: the largest quantity, the smallest and the largest
+    // unit price and line amount.
+    template <class W>
+    void picture()
+    {
+        forget();
+        W& w = window<W>();
+        show(w);
+        click(w, QStringLiteral("Add"));
+        w.ChkField(w.members().boxes().useVat).setValue(forms::vbUnchecked);
+        addLine(w, {"ค่าติดตั้งระบบ", "1", "งาน", "12,500.00"});
+        addLine(w, {"สินค้าตัวอย่าง", "9,999,999,999,999.99", "ชิ้น", "0"});
+        addLine(w, {"ส่วนลดพิเศษ", "1", "ครั้ง", "-999,999,999,999.99"});
+        addLine(w, {"เครื่องจักร", "1", "ชุด", "9,999,999,999,999.99"});
+        ASSERT_EQ(gridRows(w).size(), 4) << gridRows(w).join(QLatin1Char('\n')).toStdString();
+        w.SSTab1.setTab(1);
+        const QString name = w.Name() + QStringLiteral("-largest");
+        SCOPED_TRACE(qPrintable(name));
+        picturecheck::CheckPicture(w, name);
+    }
+};
+
+}  // namespace
+
+TEST_F(LargestFigures, ShowWholeInTheLineGrid)
+{
+    picture<frmInvoice>();
+    picture<frmReceipt>();
+    picture<frmDeliveryNote>();
+}
