@@ -97,21 +97,47 @@ void LineGridView::fitWidths()
         m_grid.setColWidth(room, m_widthLentFrom);
 }
 
-int LineGridView::widestCell(int column) const
+int LineGridView::widestCell(int column)
 {
-    // Only the longest texts can be the widest: figures differ little
-    // from character to character.
-    constexpr qsizetype kShorterMeasured = 2;
-    qsizetype longest = 0;
-    for (int r = 1; r < m_grid.Rows(); ++r)
-        longest = std::max(longest, m_grid.TextMatrix(r, column).size());
+    // A figure no longer than the column's own width surely holds is not
+    // measured: most of them, so that showing a document costs little.
+    const int own = m_table.columns()[size_t(column)].width;
+    if (m_surelyHeld.size() != m_table.columns().size())
+        m_surelyHeld.assign(m_table.columns().size(), -1);
+    int& surelyHeld = m_surelyHeld[size_t(column)];
+    if (surelyHeld < 0)
+        surelyHeld = figureLengthHeld(own);
     int widest = 0;
     for (int r = 1; r < m_grid.Rows(); ++r) {
         const QString text = m_grid.TextMatrix(r, column);
-        if (!text.isEmpty() && text.size() >= longest - kShorterMeasured)
+        if (text.size() <= surelyHeld && isFigure(text))
+            continue;
+        if (!text.isEmpty())
             widest = std::max(widest, m_grid.CellTextWidth(text));
     }
     return widest;
+}
+
+bool LineGridView::isFigure(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',') || c == QLatin1Char('.')
+               || c == QLatin1Char('-');
+    });
+}
+
+int LineGridView::figureLengthHeld(int width) const
+{
+    // The widest character a figure is written with, repeated.
+    QChar widest = QLatin1Char('0');
+    for (const QChar c : QStringLiteral("0123456789,.-")) {
+        if (m_grid.CellTextWidth(QString(c)) > m_grid.CellTextWidth(QString(widest)))
+            widest = c;
+    }
+    int length = 0;
+    while (length < 64 && m_grid.CellTextWidth(QString(length + 1, widest)) <= width)
+        ++length;
+    return length;
 }
 
 void LineGridView::showAll()

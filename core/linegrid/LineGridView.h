@@ -87,8 +87,13 @@ private:
     // what they take beyond their own widths. Done after every change the
     // view shows.
     void fitWidths();
-    // Of a column, the width its widest cell needs.
-    int widestCell(int column) const;
+    // Of a column, the width its widest cell needs (0: none holds text).
+    int widestCell(int column);
+    // A text written with digits, "," "." and "-" only.
+    static bool isFigure(const QString& text);
+    // The most characters of a figure a cell `width` twips wide surely
+    // shows whole.
+    int figureLengthHeld(int width) const;
     // The lines from `first` on, as shown.
     std::vector<std::vector<QString>> shownLines(int first) const;
 
@@ -98,4 +103,6 @@ private:
     // What the room column lends now, and the width it was left with then.
     int m_lent = 0;
     int m_widthLentFrom = -1;
+    // By column, figureLengthHeld of its own width (-1: not yet known).
+    std::vector<int> m_surelyHeld;
 };

@@ -7,6 +7,7 @@
 // says what it left.
 #include "ServerSetupFixture.h"
 
+#include "QStringPrinting.h"
 #include "TestDatabase.h"
 
 #include "platform/ado/DataLink.h"
