@@ -93,18 +93,6 @@ QString makeCopy(const CopyRequest& request, const ado::SqliteFileSnapshot& file
     });
 }
 
-// Closes the file; what became of the copy of it made to read it, as a
-// sentence after the run's own ("" when it was read in place).
-QString closeFile(ado::SqliteFileSnapshot& file, const QString& path)
-{
-    const QString folder = file.copyFolder();
-    if (file.close())
-        return folder.isEmpty() ? QString()
-                                : QStringLiteral(" The copy of %1 made in %2 to read it was removed.").arg(path, folder);
-    return QStringLiteral(" The copy of %1 made in %2 to read it could not be removed: remove that folder by hand.")
-        .arg(path, folder);
-}
-
 }  // namespace
 
 CopyDone copyToServer(CopyRequest request)
@@ -124,9 +112,10 @@ CopyDone copyToServer(CopyRequest request)
         Interruption::throwIfRequested();
         CopyDone done;
         done.setUpUser = makeCopy(request, *file);
-        done.temporaryCopyNote = closeFile(*file, request.databaseFile).trimmed();
+        done.temporaryCopyNote = file->close();
         return done;
     } catch (const std::exception& e) {
-        throw SetupError(describe(e) + closeFile(*file, request.databaseFile));
+        const QString copy = file->close();
+        throw SetupError(copy.isEmpty() ? describe(e) : describe(e) + QLatin1Char(' ') + copy);
     }
 }

@@ -26,7 +26,8 @@ namespace ado {
 // without SQLite's locks: end the programs that use it first). Only the
 // side files of a program that has the file open are read through, where
 // SQLite keeps its readers' marks. Every failure raises a vb::Error naming
-// the file and, where one is being read, the table.
+// the file and, where one is being read, the table; a failure to open it
+// also says what became of the copy made to read it.
 class SqliteFileSnapshot {
 public:
     // One entry of the file's own catalogue (sqlite_master), SQLite's
@@ -58,14 +59,14 @@ public:
     // table and number.
     const std::vector<std::pair<QString, QString>>& sequences() const { return m_sequences; }
 
-    // The folder of our own the file was copied into to be read (with its
-    // log or journal, see openName); "" when the file is read where it is.
-    // The folder goes with the object, or with close().
-    const QString& copyFolder() const { return m_copyFolder; }
-    // Ends the reading: the read transaction and the file are closed and
-    // the copy's folder, when one was made, is removed. False when that
-    // folder could not be removed whole. Nothing can be read after it.
-    bool close();
+    // Ends the reading: the read transaction and the file are closed, and
+    // the folder of our own the file was copied into to be read (with its
+    // log or journal, see openName), when one was made, is removed. Says
+    // what became of that copy: "The copy of <file> made in <folder> to
+    // read it was removed.", or that it could not be, naming the folder;
+    // "" when the file was read where it is. Nothing can be read after it;
+    // the object's end does the same, silently.
+    QString close();
 
     // The columns of a table, in their order.
     QStringList columns(const QString& table) const;
@@ -91,7 +92,6 @@ private:
 
     QString m_path;
     std::unique_ptr<QTemporaryDir> m_copy;
-    QString m_copyFolder;
     sqlite3* m_db = nullptr;
     std::vector<Entry> m_entries;
     std::vector<std::pair<QString, QString>> m_sequences;
