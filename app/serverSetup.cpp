@@ -3,6 +3,7 @@
 // database file. See usage() below.
 #include "app/serversetup/CopyToServer.h"
 #include "app/serversetup/CreateServerDatabase.h"
+#include "app/serversetup/Interruption.h"
 #include "app/serversetup/LinkInstallation.h"
 #include "app/serversetup/OtherDatabasesNotice.h"
 #include "app/serversetup/SecretInput.h"
@@ -31,7 +32,9 @@ const char* const Usage =
     "        administrator \"admin\".\n"
     "copy    makes a new company database on the server from the database file FILE:\n"
     "        every table, row and index, its users as they are. The file is only read:\n"
-    "        while no program has it open, nothing is made or written beside it.\n"
+    "        while no program has it open, nothing is made or written beside it (a\n"
+    "        log or journal beside it that holds something is read with the file\n"
+    "        from a copy in the temporary folder, $TMPDIR, removed at the end).\n"
     "\n"
     "Either makes a new login role NAME for the program that owns the database, and\n"
     "does everything or nothing. An existing database or role is refused.\n"
@@ -79,8 +82,9 @@ const char* const Usage =
     "certificate for this machine too (verify-ca), as link does. The\n"
     "new database is filled over a login as the new role with its password, so the\n"
     "server's pg_hba.conf must let that role log in from this machine (as the\n"
-    "program will). Ctrl-C, SIGTERM or a hang-up (a dropped ssh session) while it is\n"
-    "made removes the database and role again.\n"
+    "program will). Ctrl-C, SIGTERM or a hang-up (a dropped ssh session) at any\n"
+    "step, at a password prompt too, removes what the run made (the database and\n"
+    "the role, and copy's copy of the file in the temporary folder) and says so.\n"
     "A --user that is no superuser is a member of the new role only while create or\n"
     "copy runs, but the CREATEROLE it needs lets it grant itself the role again and\n"
     "read the database: create and copy end by saying so, with the statements that\n"
@@ -204,6 +208,9 @@ int main(int argc, char** argv)
         return 0;
     }
     const Arguments a = parse(args);
+    // Before anything is asked for, read or made: a signal at a prompt, or
+    // at any step after, ends the run with a word on what it left.
+    Interruption interruption;
     try {
         if (a.command == Command::Link) {
             link(a);
@@ -223,9 +230,12 @@ int main(int argc, char** argv)
             std::printf("Created the database %s with the role %s and the administrator \"admin\".\n",
                         qPrintable(a.database), qPrintable(a.role));
         } else {
-            setUpUser = copyToServer(CopyRequest{server, names, a.file});
+            const CopyDone done = copyToServer(CopyRequest{server, names, a.file});
+            setUpUser = done.setUpUser;
             std::printf("Copied %s into the new database %s, owned by the role %s.\n", qPrintable(a.file),
                         qPrintable(a.database), qPrintable(a.role));
+            if (!done.temporaryCopyNote.isEmpty())
+                std::printf("%s\n", qPrintable(done.temporaryCopyNote));
         }
         std::printf("\n%s", qPrintable(otherDatabasesNotice(a.database, a.role)));
         if (!setUpUser.isEmpty())

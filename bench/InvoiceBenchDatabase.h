@@ -7,7 +7,7 @@
 // "#,##0.00" with the totals the window works out). The rows go in through
 // prepared statements in one transaction, straight on the file, before
 // the program's connection opens it.
-#include "core/globals/GlobalConnection.h"
+#include "core/data/GlobalConnection.h"
 #include "core/globals/sysGlobal.h"
 #include "documents/documentdata/DocumentAmounts.h"
 #include "documents/documentdata/DocumentLine.h"

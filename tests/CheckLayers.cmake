@@ -11,7 +11,9 @@
 # The core's engine folders (the library core_engine) may use only those
 # platform pieces and one another: no forms, viewer, printer or widgets.
 # A subsystem's engine folders (one engine_layer() each) may use only
-# those, their own and the engine layers they name.
+# those, their own and the engine layers they name. The folders of the
+# platform and of the core include one another without a cycle: a folder
+# that includes another is never included by it, directly or on the way.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_platform_vb "platform/vb")
@@ -70,6 +72,9 @@ set(widget_headers
     "^<(QtWidgets/|QtPrintSupport/|QApplication>|QWidget>|QMainWindow>|QDialog>|QMessageBox>|QPushButton>|QLabel>|QLineEdit>|QTextEdit>|QComboBox>|QCheckBox>|QRadioButton>|QTable|QTree|QList(View|Widget)>|QMdi|QMenu|QToolBar>|QToolButton>|QStatusBar>|Q[HV]BoxLayout>|QScroll(Area|Bar)>|QStyle>|QPrint|QAbstractPrintDialog>|QFileDialog>)")
 
 set(failures "")
+# The arrows between the folders of the platform and the core, by the
+# folder a file lies in and the folder it includes from.
+set(folder_arrows "")
 foreach(engine IN LISTS engine_layers)
   foreach(folder IN LISTS ${engine}_folders)
     set(engine_of_${folder} ${engine})
@@ -118,6 +123,12 @@ foreach(f IN LISTS files)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" target "${line}")
     if(target MATCHES "^\"([a-z]+(/[a-z0-9]+)?)/")
       set(dir "${CMAKE_MATCH_1}")
+      string(REGEX MATCH "^(platform|core)/[a-z0-9]+" file_folder "${f}")
+      if(file_folder AND dir MATCHES "^(platform|core)/" AND NOT dir STREQUAL file_folder)
+        string(REPLACE "/" "_" from_key "${file_folder}")
+        list(APPEND folder_arrows "${from_key}")
+        list(APPEND includes_of_${from_key} "${dir}")
+      endif()
       string(REGEX MATCH "^[a-z]+" top "${dir}")
       # A platform piece or a core folder by its folder, a subsystem whole;
       # "core" allows every core folder.
@@ -143,6 +154,34 @@ foreach(f IN LISTS files)
     elseif(layer IN_LIST without_widgets AND target MATCHES "${widget_headers}")
       list(APPEND failures "${f}: ${line} (no widgets or printing below the forms and in the engines)")
     endif()
+  endforeach()
+endforeach()
+
+# A cycle: a folder reached again from a folder it includes.
+list(REMOVE_DUPLICATES folder_arrows)
+foreach(from_key IN LISTS folder_arrows)
+  string(REPLACE "_" "/" from "${from_key}")
+  list(REMOVE_DUPLICATES includes_of_${from_key})
+  foreach(start IN LISTS includes_of_${from_key})
+    set(seen "${start}")
+    set(queue "${start}")
+    set(path_to_${from_key}_${start} "${from} -> ${start}")
+    while(queue)
+      list(POP_FRONT queue folder)
+      string(REPLACE "/" "_" key "${folder}")
+      foreach(next IN LISTS includes_of_${key})
+        if(next STREQUAL from)
+          list(APPEND failures "folder cycle: ${path_to_${from_key}_${folder}} -> ${from}")
+          set(queue "")
+          break()
+        endif()
+        if(NOT next IN_LIST seen)
+          list(APPEND seen "${next}")
+          list(APPEND queue "${next}")
+          set(path_to_${from_key}_${next} "${path_to_${from_key}_${folder}} -> ${next}")
+        endif()
+      endforeach()
+    endwhile()
   endforeach()
 endforeach()
 

@@ -1,5 +1,6 @@
 #include "app/serversetup/CopyToServer.h"
 
+#include "app/serversetup/Interruption.h"
 #include "app/serversetup/SetupError.h"
 #include "platform/ado/JetPostgres.h"
 #include "platform/ado/PostgresSchema.h"
@@ -53,19 +54,11 @@ void keepCounterPast(ServerConnection& db, const QString& table, const QString& 
               {ado::QuoteName(table.toLower()), used, *column});
 }
 
-}  // namespace
-
-QString copyToServer(CopyRequest request)
+// Makes the database on the server from the file read: see copyToServer.
+QString makeCopy(const CopyRequest& request, const ado::SqliteFileSnapshot& file)
 {
-    // The file is checked and read before anything is made on the server.
-    std::unique_ptr<ado::SqliteFileSnapshot> file;
-    try {
-        file = std::make_unique<ado::SqliteFileSnapshot>(request.databaseFile);
-    } catch (const std::exception& e) {
-        throw SetupError(describe(e) + QStringLiteral(" Nothing was created."));
-    }
     QStringList statements;
-    for (const Entry& entry : file->entries()) {
+    for (const Entry& entry : file.entries()) {
         if (entry.kind == Entry::Kind::View || entry.kind == Entry::Kind::Trigger)
             throw SetupError(QStringLiteral("The database file holds the %1 %2, which the copy cannot move. "
                                             "Nothing was created.")
@@ -80,14 +73,14 @@ QString copyToServer(CopyRequest request)
         } catch (const SetupError& e) {
             throw SetupError(QStringLiteral("Creating the SQL functions and the Thai collation failed: %1.").arg(e.message()));
         }
-        const std::vector<Entry>& entries = file->entries();
+        const std::vector<Entry>& entries = file.entries();
         // Tables and their rows first; indexes over the rows after.
         for (size_t i = 0; i < entries.size(); ++i) {
             const Entry& entry = entries[i];
             try {
                 db.run(statements[static_cast<qsizetype>(i)]);
                 if (entry.kind == Entry::Kind::Table)
-                    copyRows(db, *file, entry.name);
+                    copyRows(db, file, entry.name);
             } catch (const std::exception& e) {
                 throw SetupError(QStringLiteral("Copying the %1 %2 failed: %3.")
                                      .arg(entry.kind == Entry::Kind::Table ? QStringLiteral("table") : QStringLiteral("index"),
@@ -95,7 +88,34 @@ QString copyToServer(CopyRequest request)
             }
         }
         db.run(QStringLiteral("SELECT jet_sync_identities()"));
-        for (const auto& [table, used] : file->sequences())
+        for (const auto& [table, used] : file.sequences())
             keepCounterPast(db, table, used);
     });
+}
+
+}  // namespace
+
+CopyDone copyToServer(CopyRequest request)
+{
+    // Heard from before the file is read: a signal while it is copied into
+    // the temporary folder to be read stops the run once it has been read,
+    // and the copy goes again.
+    Interruption interruption;
+    // The file is checked and read before anything is made on the server.
+    std::unique_ptr<ado::SqliteFileSnapshot> file;
+    try {
+        file = std::make_unique<ado::SqliteFileSnapshot>(request.databaseFile);
+    } catch (const std::exception& e) {
+        throw SetupError(describe(e) + QStringLiteral(" Nothing was created."));
+    }
+    try {
+        Interruption::throwIfRequested();
+        CopyDone done;
+        done.setUpUser = makeCopy(request, *file);
+        done.temporaryCopyNote = file->close();
+        return done;
+    } catch (const std::exception& e) {
+        const QString copy = file->close();
+        throw SetupError(copy.isEmpty() ? describe(e) : describe(e) + QLatin1Char(' ') + copy);
+    }
 }

@@ -1,5 +1,6 @@
 #include "app/serversetup/LinkInstallation.h"
 
+#include "app/serversetup/Interruption.h"
 #include "app/serversetup/SetupError.h"
 #include "core/data/CompanyTables.h"
 #include "core/messages/DatabaseNameText.h"
@@ -22,15 +23,17 @@ void linkInstallation(const LinkRequest& request)
         throw SetupError(QStringLiteral("Give the role the program logs in as (--role). Nothing was changed."));
 
     const ado::ServerTrial trial = ado::tryServerConnection(request.link.parameters(request.password), CompanyTables());
+    // A signal while the server was tried: nothing has been changed yet.
+    Interruption::throwIfRequested();
     if (!trial.failure.isEmpty())
         throw SetupError(QStringLiteral("The database %1 on %2 cannot be reached: %3 Nothing was changed.")
                              .arg(request.link.database(), request.link.host(), trial.failure.trimmed()));
     // The program would refuse it at every start.
-    if (!trial.missingTables.isEmpty())
-        throw SetupError(NotCompanyDatabaseText({request.link.database(), request.link.host()})
-                         + QStringLiteral(" (ไม่พบตาราง %1) จึงไม่ได้ตั้งค่าโปรแกรมในโฟลเดอร์ %2 ให้ใช้ฐานข้อมูลนี้ "
+    if (!trial.missing.empty())
+        throw SetupError(NotCompanyDatabaseText({request.link.database(), request.link.host()}, trial.missing)
+                         + QStringLiteral(" จึงไม่ได้ตั้งค่าโปรแกรมในโฟลเดอร์ %1 ให้ใช้ฐานข้อมูลนี้ "
                                           "และไม่ได้เปลี่ยนแปลงสิ่งใด กรุณาเลือกฐานข้อมูลที่สร้างด้วยคำสั่ง create หรือ copy")
-                               .arg(trial.missingTables.join(QStringLiteral(", ")), request.folder));
+                               .arg(request.folder));
 
     // The password first: a data link naming the server without it would
     // leave the installation unable to log in. When either cannot be

@@ -18,6 +18,8 @@ struct LinkRequest {
 
 // Raises SetupError saying why when the folder or the settings are
 // unusable, the server cannot be reached (the server's message, any
-// password masked), or the database holds no company (its tables
-// CompanyTables() missing: in Thai, as the program would say it).
+// password masked), the database holds no company (it lacks a table or a
+// column of CompanyTables(): in Thai, as the program would say it, naming
+// what it lacks), or Ctrl-C, SIGTERM or a hang-up came before the change
+// (Interrupted).
 void linkInstallation(const LinkRequest& request);

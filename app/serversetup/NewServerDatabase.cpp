@@ -37,10 +37,11 @@ QString NewServerDatabase::create(const std::function<void(ServerConnection&)>& 
     checkName(m_names.role, "role");
     if (m_names.rolePassword.isEmpty())
         throw SetupError(QStringLiteral("The role's password is empty; nothing was created."));
-    ServerConnection maintenance(m_address, m_address.maintenanceDatabase);
-    // From the first thing made on, Ctrl-C, SIGTERM or a hang-up fails the
-    // set-up like any error, so that what was made is removed again.
+    // From here on Ctrl-C, SIGTERM or a hang-up fails the set-up like any
+    // error, so that what was made is removed again; one at the server's
+    // password prompt stops it before anything is made.
     Interruption interruption;
+    ServerConnection maintenance(m_address, m_address.maintenanceDatabase);
     interruption.watch(maintenance.handle());
     if (maintenance.scalar(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = $1"), {m_names.database}))
         throw SetupError(QStringLiteral("The database %1 already exists on the server; nothing was changed.")
@@ -54,15 +55,20 @@ QString NewServerDatabase::create(const std::function<void(ServerConnection&)>& 
     const QString role = ado::QuoteName(m_names.role);
     // The password goes to the server only in its SCRAM form.
     const QString verifier = maintenance.encryptedPassword(m_names.role, m_names.rolePassword);
+    Interruption::throwIfRequested();
     try {
         maintenance.run(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2").arg(role, ado::QuoteText(verifier)));
     } catch (const SetupError& e) {
+        // A signal cancelled the statement: the role was not made.
+        Interruption::throwIfRequested();
         throw SetupError(QStringLiteral("The role %1 could not be created: %2. Nothing was changed.")
                              .arg(m_names.role, e.message()));
     }
     bool databaseMade = false;
     bool member = false;
     try {
+        // A signal that came between two statements stops the next one.
+        maintenance.stopWhenInterrupted();
         // A maintenance user that is no superuser acts as the role by
         // being one of its members, only for as long as the set-up runs.
         member = maintenance.scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user"))
@@ -91,13 +97,16 @@ QString NewServerDatabase::create(const std::function<void(ServerConnection&)>& 
         // cannot read the company's records through the role.
         if (member)
             maintenance.run(QStringLiteral("REVOKE %1 FROM CURRENT_USER").arg(role));
+        // Made whole: a signal from now on changes nothing.
         interruption.watch(nullptr);
+        maintenance.stopWhenInterrupted(false);
         // CREATEROLE, without which it could not have made the role, is
         // also the right to grant the role to itself again.
         return member ? maintenance.scalar(QStringLiteral("SELECT current_user")).value_or(QString()) : QString();
     } catch (const std::exception& e) {
         // A second signal does not stop the removal.
         interruption.watch(nullptr);
+        maintenance.stopWhenInterrupted(false);
         const QString why = Interruption::requested() ? QStringLiteral("Interrupted.") : describe(e);
         const QString leftOver = removeMade(maintenance, databaseMade);
         throw SetupError(why + (leftOver.isEmpty() ? QStringLiteral(" Nothing was left on the server.") : leftOver));

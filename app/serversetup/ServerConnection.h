@@ -38,10 +38,10 @@ public:
 
     pg_conn* handle() const { return m_connection; }
 
-    // From now on every statement, and every row copied, first checks for
-    // Ctrl-C, SIGTERM or a hang-up (Interruption.h) and raises SetupError
-    // when one came.
-    void stopWhenInterrupted() { m_stopWhenInterrupted = true; }
+    // From now on (until called with false) every statement, and every row
+    // copied, first checks for Ctrl-C, SIGTERM or a hang-up (Interruption.h)
+    // and raises SetupError when one came.
+    void stopWhenInterrupted(bool stop = true) { m_stopWhenInterrupted = stop; }
 
 private:
     [[noreturn]] void fail(const QString& what) const;

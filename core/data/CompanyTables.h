@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QStringList>
+#include "platform/ado/RequiredTables.h"
 
-// The tables that tell a company's database: every database the program
-// makes holds them from the start (the company's row, the program's users),
-// and nothing works without them, so a database without them is not
-// opened or linked, and nothing is written into it.
-const QStringList& CompanyTables();
+// What tells a company's database: the tables of the company's row and of
+// the program's users, with the columns the program reads there that every
+// database it has made holds from the start (the schema upgrade adds the
+// others). A database that falls short is not opened or linked, and
+// nothing is installed or written into it.
+const ado::RequiredTables& CompanyTables();

@@ -66,6 +66,78 @@ void LineGridView::applyWidths()
         if (column.narrowWidth >= 0 && !column.hidden)
             m_grid.setColWidth(c, narrow ? column.narrowWidth : column.width);
     }
+    fitWidths();
+}
+
+void LineGridView::fitWidths()
+{
+    const auto& columns = m_table.columns();
+    int taken = 0;
+    bool widening = false;
+    for (int c = 0; c < m_table.columnCount(); ++c) {
+        const LineColumn& column = columns[size_t(c)];
+        if (!column.widensForText || column.hidden)
+            continue;
+        widening = true;
+        const int width = std::max(column.width, widestCell(c));
+        if (m_grid.ColWidth(c) != width)
+            m_grid.setColWidth(c, width);
+        taken += width - column.width;
+    }
+    const int room = m_options.roomColumn;
+    if (!widening || room < 0)
+        return;
+    // The room column's width as the rules left it, before it lent; a
+    // width set since then is its own.
+    const int now = m_grid.ColWidth(room);
+    const int own = now == m_widthLentFrom ? now + m_lent : now;
+    m_lent = std::min(taken, own / 2);
+    m_widthLentFrom = own - m_lent;
+    if (now != m_widthLentFrom)
+        m_grid.setColWidth(room, m_widthLentFrom);
+}
+
+int LineGridView::widestCell(int column)
+{
+    // A figure no longer than the column's own width surely holds is not
+    // measured: most of them, so that showing a document costs little.
+    const int own = m_table.columns()[size_t(column)].width;
+    if (m_surelyHeld.size() != m_table.columns().size())
+        m_surelyHeld.assign(m_table.columns().size(), -1);
+    int& surelyHeld = m_surelyHeld[size_t(column)];
+    if (surelyHeld < 0)
+        surelyHeld = figureLengthHeld(own);
+    int widest = 0;
+    for (int r = 1; r < m_grid.Rows(); ++r) {
+        const QString text = m_grid.TextMatrix(r, column);
+        if (text.size() <= surelyHeld && isFigure(text))
+            continue;
+        if (!text.isEmpty())
+            widest = std::max(widest, m_grid.CellTextWidth(text));
+    }
+    return widest;
+}
+
+bool LineGridView::isFigure(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',') || c == QLatin1Char('.')
+               || c == QLatin1Char('-');
+    });
+}
+
+int LineGridView::figureLengthHeld(int width) const
+{
+    // The widest character a figure is written with, repeated.
+    QChar widest = QLatin1Char('0');
+    for (const QChar c : QStringLiteral("0123456789,.-")) {
+        if (m_grid.CellTextWidth(QString(c)) > m_grid.CellTextWidth(QString(widest)))
+            widest = c;
+    }
+    int length = 0;
+    while (length < 64 && m_grid.CellTextWidth(QString(length + 1, widest)) <= width)
+        ++length;
+    return length;
 }
 
 void LineGridView::showAll()
@@ -77,6 +149,7 @@ void LineGridView::showAll()
         if (m_grid.Rows() > 2)
             m_grid.setRows(2);
         m_grid.setRowTexts(1, {std::vector<QString>()}, {}, FlexGrid::OtherFormats::Fresh);
+        fitWidths();
         return;
     }
     // Every cell in one pass, then the last one made current, as writing
@@ -86,6 +159,7 @@ void LineGridView::showAll()
     m_grid.setRowTexts(1, shownLines(0), cellFormats(m_table.columns()), FlexGrid::OtherFormats::Fresh);
     m_grid.setRow(rows);
     m_grid.setCol(m_table.columnCount() - 1);
+    fitWidths();
 }
 
 void LineGridView::showLoaded()
@@ -101,6 +175,7 @@ void LineGridView::showLine(int line)
         m_grid.setRows(row + 1);
     for (int c = 0; c < m_table.columnCount(); ++c)
         writeCell(row, c, m_table.shownText(line, c));
+    fitWidths();
 }
 
 void LineGridView::showLinesFrom(int first)
@@ -114,6 +189,7 @@ void LineGridView::showLinesFrom(int first)
     m_grid.setRowTexts(lineGridRow(first), shownLines(first), cellFormats(m_table.columns()));
     m_grid.setRow(lastRow);
     m_grid.setCol(m_table.columnCount() - 1);
+    fitWidths();
 }
 
 void LineGridView::removeLine(int line)
@@ -125,16 +201,18 @@ void LineGridView::removeLine(int line)
         // The only line: its row stays as the blank row, number included.
         for (int c = 0; c < m_table.columnCount(); ++c)
             m_grid.setTextMatrix(1, c, QString());
-        return;
+    } else {
+        m_grid.setRow(row);
+        m_grid.RemoveItem(row);
     }
-    m_grid.setRow(row);
-    m_grid.RemoveItem(row);
+    fitWidths();
 }
 
 void LineGridView::showColumn(int column)
 {
     for (int r = 1; r < m_grid.Rows(); ++r)
         m_grid.setTextMatrix(r, column, m_table.shownText(gridRowLine(r), column));
+    fitWidths();
 }
 
 void LineGridView::showNumbers(int column)
@@ -147,6 +225,7 @@ void LineGridView::showNumbers(int column)
 void LineGridView::showCell(int line, int column)
 {
     m_grid.setTextMatrix(lineGridRow(line), column, m_table.shownText(line, column));
+    fitWidths();
 }
 
 std::vector<std::vector<QString>> LineGridView::shownLines(int first) const

@@ -30,6 +30,10 @@ public:
         int rowsOfWideColumns = 9;
         // The row that becomes current at the layout (0: the header).
         int startRow = 1;
+        // The column that gives up the room the columns widening for their
+        // text take (at most half its width; the grid scrolls for the
+        // rest); -1: none.
+        int roomColumn = -1;
     };
 
     LineGridView(forms::FlexGrid& grid, const LineTable& table, Options options);
@@ -43,7 +47,8 @@ public:
     // Captions on the button face, widths (hidden columns 0), the columns'
     // alignment; the start cell becomes current.
     void layOut();
-    // The widths of the columns that narrow with the grid's rows.
+    // The widths of the columns that narrow with the grid's rows, then of
+    // those that widen for their text (fitWidths).
     void applyWidths() override;
     // The grid as the table: an empty table (or one whose only line has no
     // key) empties row 1 and drops the rows below it, the current cell
@@ -77,10 +82,27 @@ public:
 
 private:
     void writeCell(int row, int column, const QString& text);
+    // Each column that widens for its text as wide as its widest cell
+    // needs, never narrower than its own width; the room column gives up
+    // what they take beyond their own widths. Done after every change the
+    // view shows.
+    void fitWidths();
+    // Of a column, the width its widest cell needs (0: none holds text).
+    int widestCell(int column);
+    // A text written with digits, "," "." and "-" only.
+    static bool isFigure(const QString& text);
+    // The most characters of a figure a cell `width` twips wide surely
+    // shows whole.
+    int figureLengthHeld(int width) const;
     // The lines from `first` on, as shown.
     std::vector<std::vector<QString>> shownLines(int first) const;
 
     forms::FlexGrid& m_grid;
     const LineTable& m_table;
     Options m_options;
+    // What the room column lends now, and the width it was left with then.
+    int m_lent = 0;
+    int m_widthLentFrom = -1;
+    // By column, figureLengthHeld of its own width (-1: not yet known).
+    std::vector<int> m_surelyHeld;
 };

@@ -49,6 +49,9 @@ struct LineColumn {
     // The width while the grid has more rows than the view's threshold
     // (header counted); -1: always `width`.
     int narrowWidth = -1;
+    // A column of figures: it widens past its width to show its widest cell
+    // whole, the room taken from the view's room column.
+    bool widensForText = false;
     // The caption left-aligned in the header row (centred unless set).
     bool captionLeft = false;
     // A cell with text is drawn in this font (a tick column's marks in a

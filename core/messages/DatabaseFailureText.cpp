@@ -64,8 +64,9 @@ QString DatabaseFailureText(const vb::Error& error, DatabaseStep step)
     case ado::FailureMeaning::TransactionLost:
         return lostMidway(step);
     case ado::FailureMeaning::ServerPasswordRefused:
-        return QStringLiteral("เครื่องแม่ข่ายฐานข้อมูลไม่รับรหัสผ่านของเครื่องนี้ จึงเปิดฐานข้อมูลไม่ได้ "
-                              "กรุณาให้ผู้ดูแลระบบตั้งรหัสผ่านฐานข้อมูลของเครื่องนี้ใหม่ แล้วเปิดโปรแกรมอีกครั้ง");
+        return QStringLiteral("เครื่องแม่ข่ายฐานข้อมูลไม่รับรหัสผ่านของเครื่องนี้ จึงเปิด%1 ไม่ได้ "
+                              "กรุณาให้ผู้ดูแลระบบตั้งรหัสผ่านฐานข้อมูลของเครื่องนี้ใหม่ แล้วเปิดโปรแกรมอีกครั้ง")
+            .arg(named(error));
     case ado::FailureMeaning::ServerCertificateRefused:
         return QStringLiteral("เครื่องนี้ไม่ยอมรับใบรับรอง (certificate) ของเครื่องแม่ข่ายฐานข้อมูล จึงเปิด%1 ไม่ได้ "
                               "ใบรับรองนั้นไม่ได้ลงนามด้วยใบรับรองหลัก (root certificate) ที่เครื่องนี้ใช้ตรวจสอบ "
@@ -87,7 +88,7 @@ QString DatabaseFailureText(const vb::Error& error, DatabaseStep step)
                               "เครือข่ายใช้งานได้ และการตั้งค่าการเชื่อมต่อของเครื่องนี้ถูกต้อง แล้วเปิดโปรแกรมอีกครั้ง")
             .arg(named(error));
     case ado::FailureMeaning::NotProgramDatabase:
-        return NotCompanyDatabaseText(ado::DatabaseOf(error))
+        return NotCompanyDatabaseText(ado::DatabaseOf(error), ado::ShortfallOf(error))
                + QStringLiteral(" โปรแกรมจึงไม่ได้เปิดฐานข้อมูลนี้ และไม่ได้เปลี่ยนแปลงสิ่งใดในฐานข้อมูลนี้ "
                                 "กรุณาให้ผู้ดูแลระบบตั้งค่าเครื่องนี้ให้ใช้ฐานข้อมูลของบริษัท แล้วเปิดโปรแกรมอีกครั้ง");
     case ado::FailureMeaning::KeyViolation:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ado/RequiredTables.h"
+
 #include <QString>
 
 namespace ado {
@@ -10,6 +12,8 @@ struct DatabaseName;
 // for a server's, "ไฟล์ฐานข้อมูล <file>" for a database file.
 QString DatabaseNameText(const ado::DatabaseName& name);
 
-// The Thai sentence that says a database holds no company (it lacks the
-// program's tables); what was not done because of it follows it.
-QString NotCompanyDatabaseText(const ado::DatabaseName& name);
+// The Thai sentence that says a database holds no company, naming what it
+// lacks and nothing else: "... ไม่ใช่ฐานข้อมูลของบริษัท ไม่มีตาราง LOGIN"; a
+// table's missing columns by name, the first few of a long list with the
+// count of the rest. What was not done because of it follows it.
+QString NotCompanyDatabaseText(const ado::DatabaseName& name, const ado::Shortfall& missing);

@@ -1,7 +1,7 @@
 #include "core/startup/MainWindowCalls.h"
 #include "core/startup/frmSplash.h"
 
-#include "core/globals/GlobalConnection.h"
+#include "core/data/GlobalConnection.h"
 #include "core/globals/sysGlobal.h"
 #include "platform/os/Files.h"
 #include "platform/os/Screen.h"

@@ -67,8 +67,8 @@ std::optional<Refusal> totalWidthRefusal(const DocumentMembers& members, const I
     std::vector<std::pair<QString, QString>> totals;
     for (size_t i = 0; i < 4; ++i)
         totals.emplace_back(input.totalCaptions[i], input.text(boxes[i]));
-    if (const std::optional<QString> wide = docentry::tooWideTotal(totals))
-        return Refusal{{}, docentry::totalTooWide(*wide), 1, Focus::None, -1};
+    if (const std::optional<QString> refused = docentry::totalsRefusal(totals))
+        return Refusal{{}, *refused, 1, Focus::None, -1};
     return std::nullopt;
 }
 

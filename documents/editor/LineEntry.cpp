@@ -10,7 +10,6 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/TextBox.h"
-#include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
 
 namespace {
@@ -172,10 +171,14 @@ void LineEntry::ClearItemEntry()
 std::optional<LineRow> LineEntry::typedLine(int line)
 {
     // Each figure is stored as its grid text, at most kAmountLength
-    // characters.
-    if (!figureFits(m_c.txtFieldAmount, QStringLiteral("จำนวน"))
-        || !figureFits(m_c.txtFieldUnit, QStringLiteral("ราคาต่อหน่วย")))
+    // characters, and so is each total the line's amount makes.
+    const docentry::LineVerdict verdict = docentry::judgeLine(
+        m_c.txtFieldAmount.Text(), m_c.txtFieldUnit.Text(), [&](const Money& amount) { return totalsFit(line, amount); });
+    if (!verdict.amount) {
+        refuse(verdict.box == docentry::LineVerdict::Box::UnitPrice ? m_c.txtFieldUnit : m_c.txtFieldAmount,
+               verdict.refusal);
         return std::nullopt;
+    }
     DocumentLine typed;
     typed.name = m_c.txtFieldListName.Text();
     typed.description = m_c.txtFieldDescription.Text();
@@ -183,48 +186,11 @@ std::optional<LineRow> LineEntry::typedLine(int line)
     typed.uom = m_c.txtFieldUOM.Text();
     typed.unitPrice = docamounts::formatText(m_c.txtFieldUnit.Text());
     // From the texts the grid will show: 1.234 x 10 is 1.23 x 10.00.
-    std::optional<Money> amount;
-    try {
-        amount = docamounts::lineAmount(typed.quantity, typed.unitPrice);
-    } catch (const vb::Error& e) {
-        if (e.number() != vb::ErrNo::Overflow)
-            throw;
-    }
-    if (amount)
-        typed.amount = docamounts::format(*amount);
-    if (!amount || typed.amount.size() > kAmountLength) {
-        refuse(m_c.txtFieldAmount, tooWide(QStringLiteral("จำนวนเงินของรายการ (จำนวน x ราคาต่อหน่วย)")));
-        return std::nullopt;
-    }
-    if (!totalsFit(line, *amount))
-        return std::nullopt;
+    typed.amount = docamounts::format(*verdict.amount);
     return LineGrid::toRow(typed);
 }
 
-bool LineEntry::figureFits(forms::TextBox& box, const QString& caption)
-{
-    const docentry::LineFigure figure = docentry::lineFigure(box.Text());
-    switch (figure) {
-    case docentry::LineFigure::Fits:
-        return true;
-    case docentry::LineFigure::NotANumber:
-        refuse(box, QStringLiteral("กรุณาใส่%1เป็นตัวเลข").arg(caption));
-        return false;
-    case docentry::LineFigure::AboveLargest:
-    case docentry::LineFigure::BelowSmallest:
-        break;
-    }
-    refuse(box, docentry::lineFigureTooLarge(caption, figure));
-    return false;
-}
-
-QString LineEntry::tooWide(const QString& what)
-{
-    return what + QStringLiteral(" เกินกว่าที่เอกสารเก็บได้ (ไม่เกิน %1 ตัวอักษร) กรุณาแก้ไขก่อนเพิ่มรายการ")
-                      .arg(kAmountLength);
-}
-
-bool LineEntry::totalsFit(int line, const Money& amount)
+bool LineEntry::totalsFit(int line, const Money& amount) const
 {
     if (!m_totalsFit)
         return true;
@@ -233,12 +199,7 @@ bool LineEntry::totalsFit(int line, const Money& amount)
         amounts[size_t(line)] = amount;
     else
         amounts.push_back(amount);
-    if (m_totalsFit(amounts))
-        return true;
-    refuse(m_c.txtFieldAmount, QStringLiteral("ยอดรวมของเอกสารจะเกินกว่าที่เอกสารเก็บได้ (ไม่เกิน %1 ตัวอักษร) "
-                                              "จึงไม่สามารถเพิ่มหรือแก้ไขรายการนี้ได้")
-                                   .arg(kAmountLength));
-    return false;
+    return m_totalsFit(amounts);
 }
 
 void LineEntry::refuse(forms::TextBox& box, const QString& message)

@@ -118,16 +118,13 @@ private:
     void afterChange(BoxEntryChange change);
 
     // The line the boxes hold in its table form, or nothing after refusing
-    // a quantity or unit price that is no number or too large.
+    // a quantity or unit price that is no number, or whose line the
+    // document cannot hold (docentry::judgeLine).
     std::optional<LineRow> typedLine(int line);
-    // Whether the figure box captioned `caption` holds a number its column
-    // takes; refused otherwise.
-    bool figureFits(forms::TextBox& box, const QString& caption);
     void refuse(forms::TextBox& box, const QString& message);
-    static QString tooWide(const QString& what);
     // The totals with `amount` in line `line` (one after the last: an
-    // added line) fit; otherwise refused.
-    bool totalsFit(int line, const Money& amount);
+    // added line) fit.
+    bool totalsFit(int line, const Money& amount) const;
 
     LineEntryControls m_c;
     LineGrid& m_grid;

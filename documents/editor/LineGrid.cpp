@@ -19,6 +19,9 @@ std::vector<LineColumn> columns(int wideNameWidth, int narrowNameWidth)
         c.width = width;
         c.alignment = FlexGrid::flexAlignCenterCenter;
         c.format = format;
+        // The figures show whole up to the largest a document holds; the
+        // name column gives the room.
+        c.widensForText = format == LineFormat::Amount;
         return c;
     };
     LineColumn name = column("Name", wideNameWidth);
@@ -52,7 +55,7 @@ DocumentLine LineGrid::fromRow(const LineRow& row) const
 
 LineGrid::LineGrid(forms::FlexGrid& grid, int wideNameWidth, int narrowNameWidth)
     : m_table(columns(wideNameWidth, narrowNameWidth), ColName),
-      m_view(grid, m_table, {FlexGrid::flexAlignCenterTop, ColName, kRowsOfWideName})
+      m_view(grid, m_table, {FlexGrid::flexAlignCenterTop, ColName, kRowsOfWideName, 1, ColName})
 {
 }
 

@@ -661,14 +661,14 @@ bool OneStepSalesForm::passesValueChecks()
         return false;
     }
     // A discount typed may still make a total wider than its column.
-    const std::optional<QString> wide = docentry::tooWideTotal({
+    const std::optional<QString> refused = docentry::totalsRefusal({
         {lblGrandTotal.Caption(), txtGrandTotal.Text()},
         {lblDiscount.Caption(), TxtSale.Text()},
         {ChkField(VatCheck).Caption(), txtVat.Text()},
         {lblNetTotal.Caption(), txtNetTotal.Text()},
     });
-    if (wide) {
-        vb::MsgBox(docentry::totalTooWide(*wide), vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
+    if (refused) {
+        vb::MsgBox(*refused, vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
         SSTab1.setTab(1);
         return false;
     }

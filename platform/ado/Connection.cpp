@@ -68,12 +68,16 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
                  QStringLiteral("The connection settings name no database file (Data Source)."));
     // A data link names a database file: the SQLite form of the engine.
     std::shared_ptr<SharedDatabase> file = SqliteDatabase::open(resolvedPath(source));
-    QStringList missing;
-    for (const QString& table : m_requiredTables) {
-        if (!file->catalogTable(table))
-            missing << table;
-    }
-    if (!missing.isEmpty())
+    const Shortfall missing = shortfallOf(m_requiredTables, [&](const QString& table) -> std::optional<QStringList> {
+        const std::optional<CatalogTable> held = file->catalogTable(table);
+        if (!held)
+            return std::nullopt;
+        QStringList columns;
+        for (const CatalogColumn& column : held->columns)
+            columns << column.name;
+        return columns;
+    });
+    if (!missing.empty())
         raiseNotProgramDatabase({file->path(), QString()}, missing);
     m_db = std::move(file);
 }

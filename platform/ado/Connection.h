@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ado/AdoConstants.h"
+#include "platform/ado/RequiredTables.h"
 #include "platform/vb/Variant.h"
 
 #include <QString>
@@ -43,12 +44,12 @@ public:
     void setConnectionString(const QString& connectionString);
     CursorLocationEnum CursorLocation() const { return m_cursorLocation; }
     void setCursorLocation(CursorLocationEnum location) { m_cursorLocation = location; }
-    // Tables the database must hold for Open to take it (letter case
-    // ignored); none by default. A database that lacks one is refused
-    // (FailureMeaning::NotProgramDatabase) and left as it was: a server
+    // Tables the database must hold for Open to take it, with the columns
+    // they must have (letter case ignored); none by default. A database
+    // that lacks one of them is refused (FailureMeaning::NotProgramDatabase,
+    // ShortfallOf naming what it lacks) and left as it was: a server
     // database gets none of the dialect's functions.
-    const QStringList& RequiredTables() const { return m_requiredTables; }
-    void setRequiredTables(const QStringList& tables) { m_requiredTables = tables; }
+    void setRequiredTables(const RequiredTables& tables) { m_requiredTables = tables; }
 
     // Runs a statement of the program's SQL, the values bound to its "?"
     // placeholders in order. A translation that yields several statements
@@ -73,7 +74,7 @@ private:
 
     QString m_connectionString;
     CursorLocationEnum m_cursorLocation = adUseServer;
-    QStringList m_requiredTables;
+    RequiredTables m_requiredTables;
     std::shared_ptr<SharedDatabase> m_db;
 };
 

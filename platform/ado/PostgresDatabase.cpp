@@ -139,7 +139,7 @@ QString sqliteDeclaredType(const QString& postgresType, bool identity)
 }
 
 std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters& parameters, const DatabaseName& name,
-                                                        const QStringList& requiredTables)
+                                                        const RequiredTables& requiredTables)
 {
     const QString key = registryKey(parameters);
     const auto lock = OpenServers::lock();
@@ -176,9 +176,9 @@ std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters&
     }
     // Asked before the functions go in: a database that is not the
     // program's is left as it was.
-    if (!requiredTables.isEmpty()) {
-        const std::optional<QStringList> missing = missingServerTables(connection, requiredTables);
-        if (!missing || !missing->isEmpty()) {
+    if (!requiredTables.empty()) {
+        const std::optional<Shortfall> missing = missingServerTables(connection, requiredTables);
+        if (!missing || !missing->empty()) {
             const QString reason = QString::fromUtf8(PQerrorMessage(connection)).trimmed();
             PQfinish(connection);
             if (!missing)

@@ -47,13 +47,13 @@ public:
     // password). Raises a vb::Error (provider failure) with the server's
     // message, any password in it masked, when it cannot connect.
     //
-    // A database that lacks one of `requiredTables` is refused
-    // (NotProgramDatabase) before anything is written into it: the
-    // dialect's functions and collation are put only into a database that
-    // holds them. A database this process has open already was taken
+    // A database that lacks one of `requiredTables`, or one of their
+    // columns, is refused (NotProgramDatabase) before anything is written
+    // into it: the dialect's functions and collation are put only into a
+    // database that holds them. A database this process has open already was taken
     // before and is not checked again.
     static std::shared_ptr<PostgresDatabase> open(const ServerParameters& parameters, const DatabaseName& name,
-                                                  const QStringList& requiredTables = {});
+                                                  const RequiredTables& requiredTables = {});
 
     ~PostgresDatabase() override;
 

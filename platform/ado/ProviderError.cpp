@@ -23,10 +23,11 @@ const QString kConnectionLost = QStringLiteral("The connection to the database s
 const QString kTransactionLost = QStringLiteral("The connection to the database server was lost inside a "
                                                 "transaction, so none of its changes were written: ");
 const QString kOpenFailed = QStringLiteral("The database %1 on the server %2 cannot be opened: ");
-const QString kServerNotProgram = QStringLiteral("The database %1 on the server %2 lacks the program's tables %3, "
-                                                 "so it was not opened and nothing was written into it.");
-const QString kFileNotProgram = QStringLiteral("The database file %1 lacks the program's tables %2, so it was "
-                                               "not opened and nothing was written into it.");
+// What it lacks as shortfallText gives it: "LOGIN, Company.COMPANY_ID".
+const QString kServerNotProgram = QStringLiteral("The database %1 on the server %2 lacks the program's tables or "
+                                                 "columns %3, so it was not opened and nothing was written into it.");
+const QString kFileNotProgram = QStringLiteral("The database file %1 lacks the program's tables or columns %2, so it "
+                                               "was not opened and nothing was written into it.");
 const QString kPasswordRefused = QStringLiteral("The server refused the password of the connection settings. ");
 const QString kCertificateRefused = QStringLiteral("The server's certificate was refused: it is not signed by the "
                                                    "root certificate of the connection settings, or not for the "
@@ -172,11 +173,22 @@ DatabaseName DatabaseOf(const vb::Error& error)
     return {};
 }
 
-void raiseNotProgramDatabase(const DatabaseName& name, const QStringList& missingTables)
+void raiseNotProgramDatabase(const DatabaseName& name, const Shortfall& missing)
 {
-    const QString tables = missingTables.join(QStringLiteral(", "));
-    raiseAdo(AdoErr::ProviderFailure, name.host.isEmpty() ? kFileNotProgram.arg(name.database, tables)
-                                                          : kServerNotProgram.arg(name.database, name.host, tables));
+    const QString lacked = shortfallText(missing);
+    raiseAdo(AdoErr::ProviderFailure, name.host.isEmpty() ? kFileNotProgram.arg(name.database, lacked)
+                                                          : kServerNotProgram.arg(name.database, name.host, lacked));
+}
+
+Shortfall ShortfallOf(const vb::Error& error)
+{
+    if (error.number() != AdoErr::ProviderFailure)
+        return {};
+    if (const auto named = argumentsOf(kServerNotProgram, error.description()))
+        return shortfallFromText(named->at(2));
+    if (const auto named = argumentsOf(kFileNotProgram, error.description()))
+        return shortfallFromText(named->at(1));
+    return {};
 }
 
 void raiseChangedByAnother(const QString& table, bool deleting, const QString& what)

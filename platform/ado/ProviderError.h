@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ado/RequiredTables.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -64,9 +66,13 @@ struct DatabaseName {
 // The database a failure to open one names (a server's that could not be
 // opened, or one without the program's tables); empty for any other failure.
 DatabaseName DatabaseOf(const vb::Error& error);
-// Raises the refusal of a database that lacks tables the program needs
-// (NotProgramDatabase): it was not opened, and nothing was written into it.
-[[noreturn]] void raiseNotProgramDatabase(const DatabaseName& name, const QStringList& missingTables);
+// Raises the refusal of a database that lacks tables or columns the
+// program needs (NotProgramDatabase): it was not opened, and nothing was
+// written into it.
+[[noreturn]] void raiseNotProgramDatabase(const DatabaseName& name, const Shortfall& missing);
+// What a NotProgramDatabase refusal names as lacking; empty for any other
+// failure.
+Shortfall ShortfallOf(const vb::Error& error);
 
 // A value a field cannot take (FieldValue): what is wrong with it, the
 // field's name, the value as the refusal shows it (a text in quotes), and

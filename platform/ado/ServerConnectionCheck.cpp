@@ -9,7 +9,7 @@
 
 namespace ado {
 
-ServerTrial tryServerConnection(const ServerParameters& parameters, const QStringList& requiredTables)
+ServerTrial tryServerConnection(const ServerParameters& parameters, const RequiredTables& requiredTables)
 {
     std::vector<QByteArray> texts;
     texts.reserve(std::size_t(parameters.size()) * 2);
@@ -35,7 +35,7 @@ ServerTrial tryServerConnection(const ServerParameters& parameters, const QStrin
     if (!connection)
         return {QStringLiteral("The connection to the server could not be set up (out of memory)."), {}};
     if (PQstatus(connection.get()) == CONNECTION_OK) {
-        if (const std::optional<QStringList> missing = missingServerTables(connection.get(), requiredTables))
+        if (const std::optional<Shortfall> missing = missingServerTables(connection.get(), requiredTables))
             return {QString(), *missing};
     }
     QString message = QString::fromUtf8(PQerrorMessage(connection.get())).trimmed();

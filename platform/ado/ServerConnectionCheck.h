@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ado/RequiredTables.h"
 #include "platform/ado/ServerLink.h"
 
 #include <QString>
@@ -12,13 +13,14 @@ struct ServerTrial {
     // Empty when it could connect, else the server's (or libpq's) error
     // text, with the password, should it appear, masked.
     QString failure;
-    // Of the tables asked for, those the database lacks (missingServerTables).
-    QStringList missingTables;
+    // Of the tables and columns asked for, those the database lacks
+    // (missingServerTables).
+    Shortfall missing;
 };
 
 // Tries a connection to the server with libpq, asks whether the database
-// holds `requiredTables`, and closes it again. Only the catalogue is read:
-// nothing is written into the database.
-ServerTrial tryServerConnection(const ServerParameters& parameters, const QStringList& requiredTables = {});
+// holds `requiredTables` with their columns, and closes it again. Only the
+// catalogue is read: nothing is written into the database.
+ServerTrial tryServerConnection(const ServerParameters& parameters, const RequiredTables& requiredTables = {});
 
 }  // namespace ado

@@ -36,18 +36,16 @@ SqliteFileSnapshot::SqliteFileSnapshot(const QString& path)
     : m_path(path)
 {
     DatabaseFile::checkBeforeOpen(path);
-    const QByteArray name = openName(path);
-    // A copy of our own may be written: a journal's change is undone there.
-    const int rc = sqlite3_open_v2(name.constData(), &m_db,
-                                   (m_copy ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        throw vb::Error(-2147467259, QStringLiteral("The database %1 cannot be opened: %2").arg(path, message),
-                        QStringLiteral("Kestrova"));
-    }
     try {
+        const QByteArray name = openName(path);
+        // A copy of our own may be written: a journal's change is undone there.
+        const int rc = sqlite3_open_v2(name.constData(), &m_db,
+                                       (m_copy ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI, nullptr);
+        if (rc != SQLITE_OK) {
+            const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+            throw vb::Error(-2147467259, QStringLiteral("The database %1 cannot be opened: %2").arg(path, message),
+                            QStringLiteral("Kestrova"));
+        }
         // A writer holding the file a moment longer is waited for.
         sqlite3_busy_timeout(m_db, 3000);
         if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -83,9 +81,14 @@ SqliteFileSnapshot::SqliteFileSnapshot(const QString& path)
         if (step != SQLITE_DONE)
             fail(QStringLiteral("its catalogue cannot be read"));
         readSequences();
+    } catch (const vb::Error& e) {
+        // What became of the copy made to read it goes with the failure.
+        const QString copy = close();
+        if (copy.isEmpty())
+            throw;
+        throw vb::Error(e.number(), e.description() + QLatin1Char(' ') + copy, e.source());
     } catch (...) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
+        close();
         throw;
     }
 }
@@ -134,10 +137,27 @@ QString SqliteFileSnapshot::copyWithLogs(const QString& path, const QStringList&
 
 SqliteFileSnapshot::~SqliteFileSnapshot()
 {
+    close();
+}
+
+QString SqliteFileSnapshot::close()
+{
     if (m_db) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(m_db);
+        m_db = nullptr;
     }
+    if (!m_copy || !m_copy->isValid()) {
+        m_copy.reset();
+        return QString();
+    }
+    const QString folder = m_copy->path();
+    const bool removed = m_copy->remove();
+    m_copy.reset();
+    if (removed)
+        return QStringLiteral("The copy of %1 made in %2 to read it was removed.").arg(m_path, folder);
+    return QStringLiteral("The copy of %1 made in %2 to read it could not be removed: remove that folder by hand.")
+        .arg(m_path, folder);
 }
 
 void SqliteFileSnapshot::readSequences()

@@ -26,7 +26,8 @@ namespace ado {
 // without SQLite's locks: end the programs that use it first). Only the
 // side files of a program that has the file open are read through, where
 // SQLite keeps its readers' marks. Every failure raises a vb::Error naming
-// the file and, where one is being read, the table.
+// the file and, where one is being read, the table; a failure to open it
+// also says what became of the copy made to read it.
 class SqliteFileSnapshot {
 public:
     // One entry of the file's own catalogue (sqlite_master), SQLite's
@@ -57,6 +58,15 @@ public:
     // sqlite_sequence, which remembers numbers of rows deleted since):
     // table and number.
     const std::vector<std::pair<QString, QString>>& sequences() const { return m_sequences; }
+
+    // Ends the reading: the read transaction and the file are closed, and
+    // the folder of our own the file was copied into to be read (with its
+    // log or journal, see openName), when one was made, is removed. Says
+    // what became of that copy: "The copy of <file> made in <folder> to
+    // read it was removed.", or that it could not be, naming the folder;
+    // "" when the file was read where it is. Nothing can be read after it;
+    // the object's end does the same, silently.
+    QString close();
 
     // The columns of a table, in their order.
     QStringList columns(const QString& table) const;

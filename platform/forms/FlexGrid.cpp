@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -435,6 +436,17 @@ void FlexGrid::setColWidth(int col, int twips)
     header->setSectionHidden(col, width == 0);
     if (width > 0)
         header->resizeSection(col, twipsToPixels(width));
+}
+
+int FlexGrid::CellTextWidth(const QString& text) const
+{
+    // The text by its advance or its ink, whichever runs further; beside
+    // it the margin the style keeps on either side of an item's text, and
+    // the grid line.
+    const QFontMetrics metrics(m_view->font());
+    const int need = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
+    const int margin = m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1;
+    return pixelsToTwips(need + 2 * margin + (m_view->showGrid() ? 1 : 0));
 }
 
 int FlexGrid::RowHeight(int row) const

@@ -122,6 +122,9 @@ public:
 
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);  // -1: the default width
+    // The width in twips a cell needs to show `text` whole on one line in
+    // the grid's own font, the margins the cell keeps beside it included.
+    int CellTextWidth(const QString& text) const;
     int RowHeight(int row) const;
     void setRowHeight(int row, int twips);
     int RowHeightMin() const { return m_rowHeightMin; }

@@ -225,8 +225,8 @@ void frmLanConnection::testServer()
     const ado::ServerTrial trial = ado::tryServerConnection(server.parameters(txtServerPassword.Text()), CompanyTables());
     if (!trial.failure.isEmpty())
         vb::MsgBox(trial.failure, vb::vbCritical);
-    else if (!trial.missingTables.isEmpty())
-        vb::MsgBox(NotCompanyDatabaseText({server.database(), server.host()}), vb::vbExclamation);
+    else if (!trial.missing.empty())
+        vb::MsgBox(NotCompanyDatabaseText({server.database(), server.host()}, trial.missing), vb::vbExclamation);
     else
         vb::MsgBox(QStringLiteral("เชื่อมต่อฐานข้อมูลสำเร็จ"), vb::vbOKOnly);
 }

@@ -6,7 +6,7 @@
 #include "core/messages/modTrace.h"
 #include "core/startup/MainWindowCalls.h"
 #include "core/startup/MenuRegistry.h"
-#include "core/globals/GlobalConnection.h"
+#include "core/data/GlobalConnection.h"
 #include "core/globals/sysGlobal.h"
 #include "core/data/sysQueries.h"
 #include "shell/windows/AboutBox_Main.h"

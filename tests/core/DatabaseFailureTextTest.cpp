@@ -100,8 +100,10 @@ TEST(DatabaseFailureText, EachFailureAUserCanActOnIsToldInThai)
         {"the connection lost inside a delete's transaction",
          [] { ado::raiseEngineFailure(engineError(EngineFailure::TransactionLost, QStringLiteral("server closed the connection unexpectedly"))); },
          DatabaseStep::Delete, "การเชื่อมต่อกับเครื่องแม่ข่ายฐานข้อมูลขาดไประหว่างลบ รายการนี้จึงยังไม่ได้ลบ"},
+        // Named as every other failure to open names it.
         {"the role's password refused", [] { openFailure(kRefusedTwice); }, DatabaseStep::Read,
-         "เครื่องแม่ข่ายฐานข้อมูลไม่รับรหัสผ่านของเครื่องนี้"},
+         "เครื่องแม่ข่ายฐานข้อมูลไม่รับรหัสผ่านของเครื่องนี้ จึงเปิดฐานข้อมูล office บนเครื่องแม่ข่าย vm ไม่ได้ "
+         "กรุณาให้ผู้ดูแลระบบตั้งรหัสผ่านฐานข้อมูลของเครื่องนี้ใหม่"},
         {"a server database that does not exist", [] { openFailure(QStringLiteral("FATAL:  database \"office\" does not exist")); },
          DatabaseStep::Read, "เปิดฐานข้อมูล office บนเครื่องแม่ข่าย vm ไม่ได้"},
         {"a server that takes no connection", [] { openFailure(kConnectionRefused); }, DatabaseStep::Read,
@@ -114,14 +116,36 @@ TEST(DatabaseFailureText, EachFailureAUserCanActOnIsToldInThai)
          "เครื่องนี้อ่านใบรับรองหลัก (root certificate) ที่ใช้ตรวจสอบเครื่องแม่ข่ายฐานข้อมูลไม่ได้ จึงเปิดฐานข้อมูล office บนเครื่องแม่ข่าย vm ไม่ได้"},
         {"a server without TLS", [] { openFailure(kNoTls); }, DatabaseStep::Read,
          "เครื่องแม่ข่ายฐานข้อมูลไม่รับการเชื่อมต่อแบบเข้ารหัส (TLS) ซึ่งเครื่องนี้ต้องใช้ จึงเปิดฐานข้อมูล office บนเครื่องแม่ข่าย vm ไม่ได้"},
+        // What the database lacks, and nothing else.
         {"a server database that holds no company",
-         [] { ado::raiseNotProgramDatabase({QStringLiteral("postgres"), QStringLiteral("vm")}, {QStringLiteral("Company")}); },
+         [] {
+             ado::raiseNotProgramDatabase({QStringLiteral("postgres"), QStringLiteral("vm")},
+                                          {{QStringLiteral("Company"), {}}, {QStringLiteral("LOGIN"), {}}});
+         },
          DatabaseStep::Read,
-         "ฐานข้อมูล postgres บนเครื่องแม่ข่าย vm ไม่ใช่ฐานข้อมูลของบริษัท ไม่มีตารางข้อมูลบริษัทและผู้ใช้งานของโปรแกรม "
+         "ฐานข้อมูล postgres บนเครื่องแม่ข่าย vm ไม่ใช่ฐานข้อมูลของบริษัท ไม่มีตาราง Company และ LOGIN "
          "โปรแกรมจึงไม่ได้เปิดฐานข้อมูลนี้ และไม่ได้เปลี่ยนแปลงสิ่งใดในฐานข้อมูลนี้"},
-        {"a database file that holds no company",
-         [] { ado::raiseNotProgramDatabase({QStringLiteral("/home/somchai/Kestrova.db"), QString()}, {QStringLiteral("LOGIN")}); },
-         DatabaseStep::Read, "ไฟล์ฐานข้อมูล /home/somchai/Kestrova.db ไม่ใช่ฐานข้อมูลของบริษัท"},
+        {"a database file without the users' table",
+         [] {
+             ado::raiseNotProgramDatabase({QStringLiteral("/home/somchai/Kestrova.db"), QString()},
+                                          {{QStringLiteral("LOGIN"), {}}});
+         },
+         DatabaseStep::Read,
+         "ไฟล์ฐานข้อมูล /home/somchai/Kestrova.db ไม่ใช่ฐานข้อมูลของบริษัท ไม่มีตาราง LOGIN โปรแกรมจึงไม่ได้เปิด"},
+        {"tables that look like a company's",
+         [] {
+             ado::raiseNotProgramDatabase(
+                 {QStringLiteral("office"), QStringLiteral("vm")},
+                 {{QStringLiteral("Company"),
+                   {QStringLiteral("COMPANY_ID"), QStringLiteral("COMPANY_NAME"), QStringLiteral("COMPANY_VATID"),
+                    QStringLiteral("COMPANY_POSTCODE"), QStringLiteral("COMPANY_PHONE"), QStringLiteral("COMPANY_FAX"),
+                    QStringLiteral("BOOKBANK"), QStringLiteral("BOOKBRANCH")}},
+                  {QStringLiteral("LOGIN"), {QStringLiteral("Admin")}}});
+         },
+         DatabaseStep::Read,
+         "ฐานข้อมูล office บนเครื่องแม่ข่าย vm ไม่ใช่ฐานข้อมูลของบริษัท ตาราง Company ไม่มีคอลัมน์ COMPANY_ID, "
+         "COMPANY_NAME, COMPANY_VATID, COMPANY_POSTCODE, COMPANY_PHONE, COMPANY_FAX และอีก 2 คอลัมน์ "
+         "และตาราง LOGIN ไม่มีคอลัมน์ Admin โปรแกรมจึงไม่ได้เปิดฐานข้อมูลนี้"},
         {"a duplicate key: the window's own message",
          [] { ado::raiseEngineFailure(engineError(EngineFailure::UniqueViolation, QStringLiteral("duplicate key"))); },
          DatabaseStep::Save, nullptr},

@@ -98,3 +98,66 @@ TEST_F(DocumentLook, TheCustomerAndEmployeeListsShowTheirWholeColumnHeaders)
         EXPECT_EQ(dialogs->pending(), 0);
     }
 }
+
+namespace {
+
+struct LargestFigures : DocumentFixture {
+    // A document of the largest figures its columns hold, beside an
+    // ordinary line: the largest quantity, the smallest and the largest
+    // unit price and line amount.
+    template <class W>
+    void picture()
+    {
+        forget();
+        W& w = window<W>();
+        show(w);
+        click(w, QStringLiteral("Add"));
+        w.ChkField(w.members().boxes().useVat).setValue(forms::vbUnchecked);
+        addLine(w, {"ค่าติดตั้งระบบ", "1", "งาน", "12,500.00"});
+        addLine(w, {"สินค้าตัวอย่าง", "9,999,999,999,999.99", "ชิ้น", "0"});
+        addLine(w, {"ส่วนลดพิเศษ", "1", "ครั้ง", "-999,999,999,999.99"});
+        addLine(w, {"เครื่องจักร", "1", "ชุด", "9,999,999,999,999.99"});
+        ASSERT_EQ(gridRows(w).size(), 4) << gridRows(w).join(QLatin1Char('\n')).toStdString();
+        w.SSTab1.setTab(1);
+        const QString name = w.Name() + QStringLiteral("-largest");
+        SCOPED_TRACE(qPrintable(name));
+        picturecheck::CheckPicture(w, name);
+    }
+};
+
+}  // namespace
+
+TEST_F(LargestFigures, ShowWholeInTheLineGrid)
+{
+    picture<frmInvoice>();
+    picture<frmReceipt>();
+    picture<frmDeliveryNote>();
+}
+
+// With VAT charged, a unit price as large as its column would make the
+// document's totals too large: the refusal names the largest that can be
+// entered, and that one is added, the grid and the totals showing it whole.
+TEST_F(LargestFigures, ARefusedLineNamesTheLargestFigureThatCanBeEntered)
+{
+    forget();
+    frmInvoice& w = window<frmInvoice>();
+    show(w);
+    click(w, QStringLiteral("Add"));
+    const DocumentBoxes b = w.members().boxes();
+    w.ChkField(b.useVat).setValue(forms::vbChecked);
+    w.txtFieldData(b.vatRate).setText(QStringLiteral("7"));
+    msgs.clear();
+    addLine(w, {"เครื่องจักร", "1", "ชุด", "9,999,999,999,999.99"});
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    const QString refusal = msgs.last().prompt;
+    EXPECT_EQ(refusal, QStringLiteral("ยอดรวมของเอกสารจะเกินกว่าที่เอกสารเก็บได้ (ไม่เกิน 9,999,999,999,999.99) "
+                                      "จำนวนเงินของรายการนี้จึงต้องไม่เกิน 9,345,794,392,523.35 "
+                                      "จึงไม่สามารถเพิ่มหรือแก้ไขรายการนี้ได้"));
+    EXPECT_FALSE(gridRows(w).join(QLatin1Char('\n')).contains(QStringLiteral("เครื่องจักร")));
+    addLine(w, {"เครื่องจักร", "1", "ชุด", "9,345,794,392,523.35"});
+    EXPECT_EQ(msgs.shown().size(), 1u) << msgs.last().prompt.toStdString();
+    EXPECT_EQ(gridRows(w), QStringList{QStringLiteral("1|เครื่องจักร|1.00|ชุด|9,345,794,392,523.35|9,345,794,392,523.35")});
+    EXPECT_EQ(w.txtFieldData(b.netTotal).Text(), QStringLiteral("9,999,999,999,999.98"));
+    w.SSTab1.setTab(1);
+    picturecheck::CheckPicture(w, QStringLiteral("frmInvoice-largest-vat"));
+}

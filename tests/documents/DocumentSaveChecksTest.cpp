@@ -82,6 +82,9 @@ TEST(DocumentSaveChecks, TheFirstRefusalOfEachKindAndTheDateAsStored)
     const Refusal noLines{{}, QStringLiteral("กรุณา ใส่รายการสินค้า/บริการ ก่อนที่บันทึกข้อมูล"), 1, Focus::LineName, -1};
     const Refusal invoiceNoDate{{}, docentry::notADate(invoice.caption(DocumentPart::Date)), 0, Focus::Box, invoiceDate};
     const Refusal invoiceNoRate{{}, docentry::notAVatRate(), 1, Focus::Box, invoiceRate};
+    const auto totalRefused = [](const char* what) {
+        return Refusal{{}, QString::fromUtf8(what) + QStringLiteral(" กรุณาแก้ไขส่วนลดหรือภาษีก่อนบันทึก"), 1, Focus::None, -1};
+    };
     const QString stored = QStringLiteral("05/01/2567");
     using Parts = std::map<DocumentPart, QString>;
     const struct {
@@ -129,10 +132,13 @@ TEST(DocumentSaveChecks, TheFirstRefusalOfEachKindAndTheDateAsStored)
                                                   QStringLiteral("1,000.00")),
                  1, Focus::Box, invoice.boxes().discountAmount},
          stored},
+        // The refusal names the largest total a column holds, not its width.
         {"a grand total wider than its column", invoice, 1, {{DocumentPart::GrandTotal, "999,999,999,999,999.00"}},
-         true, Refusal{{}, docentry::totalTooWide(kCaptions[0]), 1, Focus::None, -1}, stored},
+         true, totalRefused("รวมเงิน เกินกว่าที่เอกสารเก็บได้ (ไม่เกิน 9,999,999,999,999.99)"), stored},
         {"a VAT wider than its column after a good rate", invoice, 1, {{DocumentPart::Vat, "1234567890123456789012"}},
-         true, Refusal{{}, docentry::totalTooWide(kCaptions[2]), 1, Focus::None, -1}, stored},
+         true, totalRefused("ภาษีมูลค่าเพิ่ม เกินกว่าที่เอกสารเก็บได้ (ไม่เกิน 9,999,999,999,999.99)"), stored},
+        {"a net total below what its column holds", invoice, 1, {{DocumentPart::NetTotal, "-1,000,000,000,000.00"}},
+         true, totalRefused("รวมทั้งสิ้น ติดลบเกินกว่าที่เอกสารเก็บได้ (ไม่ต่ำกว่า -999,999,999,999.99)"), stored},
         {"the buyer's tax id before the date", receipt, 1,
          {{DocumentPart::BuyerTaxId, "12ab"}, {DocumentPart::Date, "x"}}, true,
          Refusal{QStringLiteral("11006"), {}, -1, Focus::None, -1}, std::nullopt},

@@ -3,6 +3,7 @@
 #include "PostgresTestSuite.h"
 #include "ShellTestFolder.h"
 
+#include "core/data/CompanyTables.h"
 #include "shell/windows/frmLanConnection.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/os/App.h"
@@ -36,10 +37,12 @@ protected:
 
 TEST_F(ConnectionServerTest, TheTestButtonReachesTheServerAndWritesNothing)
 {
-    // The company's tables, as every database the program makes holds them.
-    PostgresTestServer::run(database().connect().get(),
-                            QStringLiteral("CREATE TABLE IF NOT EXISTS company (company_id varchar(10));"
-                                           "CREATE TABLE IF NOT EXISTS login (username varchar(15))"));
+    // The company's tables with the columns every database the program
+    // makes holds.
+    for (const ado::RequiredTable& table : CompanyTables())
+        PostgresTestServer::run(database().connect().get(),
+                                QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 text)")
+                                    .arg(table.name, table.columns.join(QStringLiteral(" text, "))));
     const QString before = os::ReadTextUtf16(folder.filePath(QStringLiteral("datalink.udl")));
     frmLanConnection& d = openOnServer(database().name());
     d.cmdTestConnection.Click();
@@ -76,7 +79,7 @@ TEST_F(ConnectionServerTest, ADatabaseWithoutACompanyIsSaidToBeNone)
     d.cmdTestConnection.Click();
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.last().prompt, QStringLiteral("ฐานข้อมูล %1 บนเครื่องแม่ข่าย %2 ไม่ใช่ฐานข้อมูลของบริษัท "
-                                                  "ไม่มีตารางข้อมูลบริษัทและผู้ใช้งานของโปรแกรม")
+                                                  "ไม่มีตาราง Company และ LOGIN")
                                        .arg(empty.name(), PostgresTestServer::socketFolder()));
     EXPECT_EQ(boxes.last().style, vb::vbExclamation);
     EXPECT_TRUE(d.IsLoaded());

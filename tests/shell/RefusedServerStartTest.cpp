@@ -1,9 +1,11 @@
 // The start on a server link the connection is refused on: the one
 // message says why in Thai (a certificate refused, no TLS on the server,
-// no root certificate here, a server that does not answer) and the program
-// ends, with no main window shown, before or after the message.
+// no root certificate here, a server that does not answer, a password
+// refused), naming the database and the server, and the program ends,
+// with no main window shown, before or after the message.
 #include "PostgresTestServer.h"
 #include "ShellTestFolder.h"
+#include "StandInServer.h"
 #include "TlsPostgresInstance.h"
 
 #include "core/globals/sysGlobal.h"
@@ -152,6 +154,31 @@ TEST_F(RefusedServerStartTest, TheMessageNamesTheCauseAndTheProgramEndsWithoutAM
         EXPECT_FALSE(main.Visible());
         forms::FormRegistry::instance().clear();
     }
+}
+
+// The server refuses this machine's password: said as every other refusal
+// at the start is, naming the database and the server.
+TEST(RefusedPasswordStartTest, TheMessageNamesTheDatabaseAndTheServer)
+{
+    const StandInServer refusing(StandInServer::Answer::AskForPassword);
+    ShellTestFolder folder;
+    ado::ServerLink server;
+    server.setHost(refusing.folder());
+    server.setDatabase(QStringLiteral("office"));
+    server.setUser(QStringLiteral("office"));
+    server.toDataLink().write(folder.dataLinkPath());
+    gConnection.reset();
+    frmMain& main = forms::Default<frmMain>();
+    vb::ScriptedMsgBox boxes;
+    EXPECT_THROW(main.Show(), ProgramEndRequest);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.last().prompt.startsWith(
+        QStringLiteral("เครื่องแม่ข่ายฐานข้อมูลไม่รับรหัสผ่านของเครื่องนี้ จึงเปิดฐานข้อมูล office บนเครื่องแม่ข่าย %1 ไม่ได้ ")
+            .arg(refusing.folder())))
+        << qPrintable(boxes.last().prompt);
+    EXPECT_FALSE(main.Visible());
+    forms::FormRegistry::instance().clear();
+    gConnection.reset();
 }
 
 }  // namespace

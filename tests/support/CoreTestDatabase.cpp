@@ -1,6 +1,6 @@
 #include "CoreTestDatabase.h"
 
-#include "core/globals/GlobalConnection.h"
+#include "core/data/GlobalConnection.h"
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 

@@ -252,6 +252,12 @@ TEST_F(ServerSetupCommandTest, CreateAndCopySayWhatTheRoleReachesAndLeaveNothing
             << qPrintable(outcome.output);
         if (c.file.isEmpty())
             continue;
+        // A file with records in its log is read through a copy, which the
+        // end removes and says so.
+        EXPECT_EQ(outcome.output.contains(QStringLiteral("The copy of %1 made in ").arg(c.file))
+                      && outcome.output.contains(QLatin1String("to read it was removed.")),
+                  c.file == brought)
+            << qPrintable(outcome.output);
         EXPECT_FALSE(QFile::exists(c.file + QStringLiteral("-shm")));
         EXPECT_EQ(QFileInfo(c.file + QStringLiteral("-wal")).size(), c.file == brought ? logSize : 0);
         const auto copy = PostgresTestServer::connect(database);
@@ -366,25 +372,37 @@ TEST_F(ServerSetupCommandTest, CopyLeavesTheSideFilesAProgramLeftAsTheyWere)
     }
 }
 
-// A dropped ssh session hangs the command up (SIGHUP) mid-way: it ends as
-// Ctrl-C does, having removed the database, the role and the set-up user's
-// membership in it, so that the same command then runs through. The server
-// holds the set-up inside CREATE DATABASE (the role made, the user a member
-// of it) until the hang-up has come.
+// A dropped ssh session hangs the command up (SIGHUP) mid-way, or Ctrl-C
+// or SIGTERM comes: it ends having removed the database, the role and the
+// set-up user's membership in it, and copy its copy of the file in the
+// temporary folder (the file's log holds a crash's records), so that the
+// same command then runs through. The server holds the set-up inside
+// CREATE DATABASE (the role made, the user a member of it) until the
+// signal has come. The run's temporary folder is its own, empty after.
 TEST_F(ServerSetupCommandTest, AHangUpMidWayLeavesNothingOnTheServer)
 {
     TestDatabase::Options options;
     options.sqlFiles << QStringLiteral("db/seed.sql");
     const TestDatabase file(options);
+    leaveAsAProgram(file, Left::ByACrash);
     const QString setUpUser = newSetUpUser();
     const auto admin = PostgresTestServer::connect(QStringLiteral("postgres"));
+    QTemporaryDir temporary;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    const auto leftInTemporary = [&] {
+        return QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
     const struct {
         const char* name;
         QStringList command;
         QByteArray input;
+        int signal;
     } cases[] = {
-        {"create", {QStringLiteral("create")}, TypedRolePassword + '\n' + TypedAdminPassword + '\n'},
-        {"copy", {QStringLiteral("copy"), file.databasePath()}, TypedRolePassword + '\n'},
+        {"create, a hang-up", {QStringLiteral("create")}, TypedRolePassword + '\n' + TypedAdminPassword + '\n', SIGHUP},
+        {"create, SIGTERM", {QStringLiteral("create")}, TypedRolePassword + '\n' + TypedAdminPassword + '\n', SIGTERM},
+        {"copy, a hang-up", {QStringLiteral("copy"), file.databasePath()}, TypedRolePassword + '\n', SIGHUP},
+        {"copy, Ctrl-C", {QStringLiteral("copy"), file.databasePath()}, TypedRolePassword + '\n', SIGINT},
     };
     const auto memberships = [&] {
         return PostgresTestServer::scalar(admin.get(), QStringLiteral("SELECT count(*) FROM pg_auth_members m "
@@ -403,6 +421,7 @@ TEST_F(ServerSetupCommandTest, AHangUpMidWayLeavesNothingOnTheServer)
         // CREATE DATABASE records its owner in pg_shdepend: it waits here.
         PostgresTestServer::run(admin.get(), QStringLiteral("BEGIN; LOCK TABLE pg_catalog.pg_shdepend IN SHARE MODE"));
         QProcess setup;
+        setup.setProcessEnvironment(environment);
         setup.setProcessChannelMode(QProcess::MergedChannels);
         setup.start(QStringLiteral(KESTROVA_SERVER_SETUP), arguments);
         setup.write(c.input);
@@ -427,7 +446,7 @@ TEST_F(ServerSetupCommandTest, AHangUpMidWayLeavesNothingOnTheServer)
         EXPECT_EQ(memberships(), QStringLiteral("1"));
         const qint64 pid = setup.processId();
         if (pid > 0)
-            ::kill(static_cast<pid_t>(pid), SIGHUP);
+            ::kill(static_cast<pid_t>(pid), c.signal);
         PostgresTestServer::run(admin.get(), QStringLiteral("ROLLBACK"));
         ASSERT_GT(pid, 0);
         ASSERT_TRUE(setup.waitForFinished(60000));
@@ -435,13 +454,21 @@ TEST_F(ServerSetupCommandTest, AHangUpMidWayLeavesNothingOnTheServer)
         EXPECT_EQ(setup.exitStatus(), QProcess::NormalExit) << qPrintable(output);
         EXPECT_EQ(setup.exitCode(), 1) << qPrintable(output);
         EXPECT_TRUE(output.contains(QLatin1String("Interrupted. Nothing was left on the server."))) << qPrintable(output);
+        if (c.command.first() == QLatin1String("copy")) {
+            EXPECT_TRUE(output.contains(QStringLiteral("The copy of %1 made in %2/kestrova-server-setup-")
+                                            .arg(file.databasePath(), temporary.path())))
+                << qPrintable(output);
+            EXPECT_TRUE(output.contains(QLatin1String("to read it was removed."))) << qPrintable(output);
+        }
+        EXPECT_EQ(leftInTemporary(), QStringList());
         EXPECT_FALSE(databaseExists(database));
         EXPECT_FALSE(roleExists(role));
         EXPECT_EQ(memberships(), QStringLiteral("0"));
 
-        const Outcome again = run(arguments, c.input);
+        const Outcome again = run(arguments, c.input, environment);
         EXPECT_EQ(again.status, 0) << qPrintable(again.output);
         EXPECT_TRUE(databaseExists(database));
+        EXPECT_EQ(leftInTemporary(), QStringList());
     }
 }
 

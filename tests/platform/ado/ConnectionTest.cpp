@@ -90,12 +90,13 @@ TEST_P(Connections, OpensFromEveryFormOfConnectionString)
     }
 }
 
-// A database without the tables asked for is refused, naming itself and
-// what it lacks; their names' letter case does not count.
+// A database without the tables or columns asked for is refused, naming
+// itself and what it lacks; their names' letter case does not count.
 TEST_P(Connections, ADatabaseWithoutTheTablesAskedForIsRefused)
 {
     Connection refused;
-    refused.setRequiredTables({QStringLiteral("Item"), QStringLiteral("Company")});
+    refused.setRequiredTables({{QStringLiteral("Item"), {QStringLiteral("itemno"), QStringLiteral("Weight")}},
+                               {QStringLiteral("Company"), {QStringLiteral("COMPANY_ID")}}});
     try {
         refused.Open(db->connectionString());
         ADD_FAILURE() << "opened";
@@ -109,12 +110,14 @@ TEST_P(Connections, ADatabaseWithoutTheTablesAskedForIsRefused)
             EXPECT_EQ(named.database, QFileInfo(db->databasePath()).canonicalFilePath());
             EXPECT_TRUE(named.host.isEmpty());
         }
-        EXPECT_TRUE(e.description().contains(QStringLiteral("tables Company,"))) << qPrintable(e.description());
+        EXPECT_EQ(ShortfallOf(e), (Shortfall{{QStringLiteral("Item"), {QStringLiteral("Weight")}},
+                                              {QStringLiteral("Company"), {}}}))
+            << qPrintable(e.description());
     }
     EXPECT_EQ(refused.State(), adStateClosed);
 
     Connection taken;
-    taken.setRequiredTables({QStringLiteral("ITEM")});
+    taken.setRequiredTables({{QStringLiteral("ITEM"), {QStringLiteral("ITEMNO"), QStringLiteral("price")}}});
     taken.Open(db->connectionString());
     EXPECT_EQ(taken.State(), adStateOpen);
 }

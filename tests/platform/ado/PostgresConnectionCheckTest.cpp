@@ -25,23 +25,34 @@ TEST_F(PostgresConnectionCheck, AnswersEmptyWhenTheServerTakesTheConnection)
 {
     const ado::ServerTrial trial = ado::tryServerConnection(server(database().name()).parameters(QStringLiteral("any")));
     EXPECT_EQ(trial.failure, QString());
-    EXPECT_TRUE(trial.missingTables.isEmpty());
+    EXPECT_TRUE(trial.missing.empty());
 }
 
 // Tables of the database's own schema count, their names' letter case
-// ignored; a view or a table of another schema does not.
-TEST_F(PostgresConnectionCheck, NamesTheTablesAskedForThatTheDatabaseLacks)
+// ignored, and so do their columns; a view, a table of another schema or a
+// dropped column does not.
+TEST_F(PostgresConnectionCheck, NamesTheTablesAndColumnsAskedForThatTheDatabaseLacks)
 {
     const auto connection = database().connect();
-    PostgresTestServer::run(connection.get(), QStringLiteral("CREATE TABLE IF NOT EXISTS company (company_id varchar(10));"
+    PostgresTestServer::run(connection.get(), QStringLiteral("CREATE TABLE IF NOT EXISTS company (company_id varchar(10), "
+                                                             "gone int, company_name text);"
+                                                             "ALTER TABLE company DROP COLUMN IF EXISTS gone;"
                                                              "CREATE OR REPLACE VIEW login AS SELECT 1 AS username;"
                                                              "CREATE SCHEMA IF NOT EXISTS elsewhere;"
-                                                             "CREATE TABLE IF NOT EXISTS elsewhere.bank (bank_id int)"));
+                                                             "CREATE TABLE IF NOT EXISTS elsewhere.bank (bank_id int);"
+                                                             "CREATE TABLE IF NOT EXISTS nothing_in_it ()"));
     const ado::ServerTrial trial = ado::tryServerConnection(
         server(database().name()).parameters(QString()),
-        {QStringLiteral("Company"), QStringLiteral("LOGIN"), QStringLiteral("COMPANY"), QStringLiteral("Bank")});
+        {{QStringLiteral("Company"), {QStringLiteral("COMPANY_ID"), QStringLiteral("Gone"), QStringLiteral("Company_Name")}},
+         {QStringLiteral("LOGIN"), {QStringLiteral("USERNAME")}},
+         {QStringLiteral("COMPANY"), {}},
+         {QStringLiteral("Bank"), {QStringLiteral("BANK_ID")}},
+         {QStringLiteral("Nothing_In_It"), {QStringLiteral("x")}}});
     EXPECT_EQ(trial.failure, QString());
-    EXPECT_EQ(trial.missingTables, (QStringList{QStringLiteral("LOGIN"), QStringLiteral("Bank")}));
+    EXPECT_EQ(trial.missing, (ado::Shortfall{{QStringLiteral("Company"), {QStringLiteral("Gone")}},
+                                             {QStringLiteral("LOGIN"), {}},
+                                             {QStringLiteral("Bank"), {}},
+                                             {QStringLiteral("Nothing_In_It"), {QStringLiteral("x")}}}));
 }
 
 TEST_F(PostgresConnectionCheck, AnswersTheServersWordsWithoutThePassword)

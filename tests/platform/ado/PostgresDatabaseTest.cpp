@@ -204,14 +204,18 @@ TEST_F(PostgresDatabaseTest, ADatabaseWithoutTheTablesAskedForIsRefusedUntouched
     const auto server = other.connect();
     const QString functions = QStringLiteral("SELECT count(*) FROM pg_proc WHERE proname LIKE 'jet\\_%'");
     const QString collation = QStringLiteral("SELECT count(*) FROM pg_collation WHERE collname = 'jet_thai'");
-    const QStringList required{QStringLiteral("Company"), QStringLiteral("LOGIN")};
+    const ado::RequiredTables required{{QStringLiteral("Company"), {QStringLiteral("COMPANY_ID")}},
+                                       {QStringLiteral("LOGIN"), {QStringLiteral("USERNAME")}}};
     const struct {
         const char* what;
         QString sql;
-        QString missing;
+        ado::Shortfall missing;
     } cases[] = {
-        {"an empty database", QString(), QStringLiteral("Company, LOGIN")},
-        {"one table of two", QStringLiteral("CREATE TABLE company (company_id varchar(10))"), QStringLiteral("LOGIN")},
+        {"an empty database", QString(), {{QStringLiteral("Company"), {}}, {QStringLiteral("LOGIN"), {}}}},
+        {"one table of two", QStringLiteral("CREATE TABLE company (company_id varchar(10))"),
+         {{QStringLiteral("LOGIN"), {}}}},
+        {"a table without the column", QStringLiteral("CREATE TABLE login (name varchar(15))"),
+         {{QStringLiteral("LOGIN"), {QStringLiteral("USERNAME")}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -225,12 +229,12 @@ TEST_F(PostgresDatabaseTest, ADatabaseWithoutTheTablesAskedForIsRefusedUntouched
             EXPECT_EQ(ado::MeaningOf(e), ado::FailureMeaning::NotProgramDatabase);
             EXPECT_EQ(ado::DatabaseOf(e).database, other.name());
             EXPECT_EQ(ado::DatabaseOf(e).host, PostgresTestServer::socketFolder());
-            EXPECT_TRUE(e.description().contains(QStringLiteral("tables ") + c.missing + QStringLiteral(","))) << qPrintable(e.description());
+            EXPECT_EQ(ado::ShortfallOf(e), c.missing) << qPrintable(e.description());
         }
         EXPECT_EQ(PostgresTestServer::scalar(server.get(), functions), QStringLiteral("0"));
         EXPECT_EQ(PostgresTestServer::scalar(server.get(), collation), QStringLiteral("0"));
     }
-    PostgresTestServer::run(server.get(), QStringLiteral("CREATE TABLE login (username varchar(15))"));
+    PostgresTestServer::run(server.get(), QStringLiteral("ALTER TABLE login ADD COLUMN username varchar(15)"));
     EXPECT_NE(ado::PostgresDatabase::open(parameters(other.name()), name(other.name()), required), nullptr);
     EXPECT_NE(PostgresTestServer::scalar(server.get(), functions), QStringLiteral("0"));
     EXPECT_EQ(PostgresTestServer::scalar(server.get(), collation), QStringLiteral("1"));

@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,4 +121,70 @@ TEST(SqliteFileSnapshot, ReadsTheRecordsStillInTheLogBesideTheFile)
         GTEST_SKIP() << "this process cannot take another user's rights";
     EXPECT_EQ(items.toStdString(), expected.toStdString()) << "a folder that may not be written";
     EXPECT_FALSE(QFileInfo::exists(readOnly + QStringLiteral("-shm")));
+}
+
+// The copy in the temporary folder that a log beside the file makes it
+// read from goes again, and its end says so: closed after reading, or
+// failed on a damaged file after the copy was made.
+TEST(SqliteFileSnapshot, TheCopyItReadsFromGoesAndItsEndSaysSo)
+{
+    QTemporaryDir dir;
+    QTemporaryDir temporary;
+    // The temporary folder of the test's own, the process's back after it.
+    struct TemporaryFolder {
+        explicit TemporaryFolder(const QString& folder)
+            : saved(qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt)
+        {
+            qputenv("TMPDIR", QFile::encodeName(folder));
+        }
+        ~TemporaryFolder()
+        {
+            if (saved)
+                qputenv("TMPDIR", *saved);
+            else
+                qunsetenv("TMPDIR");
+        }
+        std::optional<QByteArray> saved;
+    } const ownFolder(temporary.path());
+    const auto left = [&] { return QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); };
+    // A file whose last records are in its log, as a crash leaves it.
+    const auto withLog = [&](const QString& name) {
+        const QString running = dir.filePath(QStringLiteral("running-") + name);
+        sqlite3* program = nullptr;
+        EXPECT_EQ(sqlite3_open(QFile::encodeName(running).constData(), &program), SQLITE_OK);
+        exec(program, "CREATE TABLE Item (ItemNo VARCHAR(10), Name TEXT);"
+                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                      "INSERT INTO Item SELECT printf('I%03d', i), printf('%.100c', 'x') FROM n;");
+        exec(program, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; INSERT INTO Item VALUES ('I999', '');");
+        const QString path = dir.filePath(name);
+        QFile::copy(running, path);
+        QFile::copy(running + QStringLiteral("-wal"), path + QStringLiteral("-wal"));
+        sqlite3_close(program);
+        return path;
+    };
+    const QString copyOf = QStringLiteral("The copy of %1 made in %2/");
+
+    const QString whole = withLog(QStringLiteral("whole.db"));
+    {
+        ado::SqliteFileSnapshot snapshot(whole);
+        EXPECT_EQ(left().size(), 1);
+        const QString said = snapshot.close();
+        EXPECT_TRUE(said.startsWith(copyOf.arg(whole, temporary.path()))) << qPrintable(said);
+        EXPECT_TRUE(said.endsWith(QLatin1String(" to read it was removed."))) << qPrintable(said);
+        EXPECT_EQ(left(), QStringList());
+        EXPECT_EQ(snapshot.close(), QString());
+    }
+
+    // A page of the file overwritten: the check after the copy refuses it.
+    const QString damaged = withLog(QStringLiteral("damaged.db"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(2 * 4096));
+        file.write(QByteArray(4096, '\xFF'));
+    }
+    const QString refused = itemsOf(damaged);
+    EXPECT_TRUE(refused.contains(QLatin1String("is damaged"))) << qPrintable(refused);
+    EXPECT_TRUE(refused.contains(copyOf.arg(damaged, temporary.path()))) << qPrintable(refused);
+    EXPECT_EQ(left(), QStringList());
 }

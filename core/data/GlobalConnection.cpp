@@ -1,9 +1,9 @@
-#include "core/globals/GlobalConnection.h"
+#include "core/data/GlobalConnection.h"
 
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 
-void OpenGlobalConnection(const QStringList& requiredTables)
+void OpenGlobalConnection(const ado::RequiredTables& requiredTables)
 {
     gConnection = std::make_shared<ado::Connection>();
     gConnection->setCursorLocation(ado::adUseClient);

@@ -1,0 +1,393 @@
+// The command stopped by Ctrl-C, SIGTERM or a hang-up at each step: at its
+// password prompts on a terminal (a pseudo-terminal here), while copy reads
+// the file through a copy of it in the temporary folder, while the server
+// makes the database, and while link tries the server. Each run has a
+// temporary folder of its own, empty before and after: nothing of the run
+// is left there or on the server, the terminal echoes again, and the run
+// says what it left.
+#include "ServerSetupFixture.h"
+
+#include "QStringPrinting.h"
+#include "StandInServer.h"
+#include "TestDatabase.h"
+
+#include "platform/ado/DataLink.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <csignal>
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kRolePassword = "role-pass-4417";
+const QByteArray kAdminPassword = "admin-pass-9023";
+
+// The command on a terminal of its own: its output read as a person sees
+// it, its prompts answered as typed.
+class TerminalRun {
+public:
+    struct End {
+        int exitCode = -1;  // -1: ended by a signal
+        int signal = 0;     // the signal that ended it
+        QString output;
+        bool echoes = false;  // the terminal echoes what is typed
+    };
+
+    TerminalRun(const QStringList& arguments, const QProcessEnvironment& environment)
+    {
+        std::vector<QByteArray> texts{QByteArray(KESTROVA_SERVER_SETUP)};
+        for (const QString& a : arguments)
+            texts.push_back(a.toUtf8());
+        std::vector<QByteArray> variables;
+        for (const QString& v : environment.toStringList())
+            variables.push_back(v.toUtf8());
+        std::vector<char*> argv;
+        for (QByteArray& t : texts)
+            argv.push_back(t.data());
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (QByteArray& v : variables)
+            envp.push_back(v.data());
+        envp.push_back(nullptr);
+        m_pid = ::forkpty(&m_master, nullptr, nullptr, nullptr);
+        if (m_pid == 0) {
+            for (const int s : {SIGINT, SIGTERM, SIGHUP})
+                ::signal(s, SIG_DFL);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+    }
+
+    ~TerminalRun()
+    {
+        if (m_pid > 0 && !m_ended) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+
+    bool started() const { return m_pid > 0; }
+
+    // Reads until `text` has shown and the terminal has stopped echoing
+    // (the command waits for the password then); false when it ends or
+    // 30 seconds pass first.
+    bool awaitPrompt(const QString& text)
+    {
+        for (int i = 0; i < 3000; ++i) {
+            readFor(10);
+            if (m_output.contains(text) && !echoes())
+                return true;
+            if (m_closed)
+                return false;
+        }
+        return false;
+    }
+
+    void type(const QByteArray& line) { [[maybe_unused]] const ssize_t n = ::write(m_master, line.constData(), size_t(line.size())); }
+    void send(int signal) { ::kill(m_pid, signal); }
+
+    End finish()
+    {
+        for (int i = 0; i < 6000 && !m_closed; ++i)
+            readFor(10);
+        End end;
+        int status = 0;
+        if (::waitpid(m_pid, &status, 0) == m_pid) {
+            m_ended = true;
+            if (WIFEXITED(status))
+                end.exitCode = WEXITSTATUS(status);
+            else if (WIFSIGNALED(status))
+                end.signal = WTERMSIG(status);
+        }
+        end.output = m_output;
+        end.echoes = echoes();
+        return end;
+    }
+
+private:
+    bool echoes() const
+    {
+        termios now{};
+        return ::tcgetattr(m_master, &now) == 0 && (now.c_lflag & ECHO) != 0;
+    }
+
+    void readFor(int ms)
+    {
+        pollfd p{m_master, POLLIN, 0};
+        if (::poll(&p, 1, ms) <= 0)
+            return;
+        char buffer[4096];
+        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+        if (n <= 0)
+            m_closed = true;
+        else
+            m_output += QString::fromUtf8(buffer, int(n));
+    }
+
+    pid_t m_pid = -1;
+    int m_master = -1;
+    bool m_closed = false;
+    bool m_ended = false;
+    QString m_output;
+};
+
+class ServerSetupInterruptionTest : public ServerSetupFixture {
+protected:
+    // The environment of a run: its own temporary folder, its own home
+    // (link's settings store).
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("TMPDIR"), m_temporary.path());
+        e.insert(QStringLiteral("HOME"), m_home.path());
+        e.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        return e;
+    }
+
+    // What the run's temporary folder holds.
+    QStringList leftInTemporaryFolder() const
+    {
+        return QDir(m_temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    QString temporaryFolder() const { return m_temporary.path(); }
+
+    // A database file the program left with records in its log, beside
+    // `file` (which the test keeps open): copy reads it through a copy in
+    // the temporary folder. `customers` rows make the log as large as
+    // wanted.
+    static QString leftWithLog(const TestDatabase& file, int customers)
+    {
+        QString brought;
+        leaveWithLog(file, customers, brought);
+        return brought;
+    }
+    static void leaveWithLog(const TestDatabase& file, int customers, QString& brought)
+    {
+        sqlite3* program = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(file.databasePath()).constData(), &program), SQLITE_OK);
+        const QByteArray sql = QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                              "INSERT INTO CUSTOMER (CUSTOMER_NO, NAME) "
+                                              "SELECT printf('C%06d', i), printf('%.140c', 'x') FROM n")
+                                   .arg(customers)
+                                   .toUtf8();
+        ASSERT_EQ(sqlite3_exec(program, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        // The log stays as a crash leaves it: the file is copied with it.
+        brought = file.filePath(QStringLiteral("brought.db"));
+        ASSERT_TRUE(QFile::copy(file.databasePath(), brought));
+        ASSERT_TRUE(QFile::copy(file.databasePath() + QStringLiteral("-wal"), brought + QStringLiteral("-wal")));
+        sqlite3_close(program);
+        ASSERT_GT(QFileInfo(brought + QStringLiteral("-wal")).size(), 0);
+    }
+
+    static TestDatabase::Options seeded()
+    {
+        TestDatabase::Options options;
+        options.sqlFiles << QStringLiteral("db/seed.sql");
+        return options;
+    }
+
+    // What a run stopped by a signal must have left: an end of its own
+    // with a word on it, nothing in its temporary folder.
+    void expectStoppedCleanly(int exitCode, int endingSignal, const QString& output) const
+    {
+        EXPECT_EQ(endingSignal, 0) << "ended by the signal itself: " << qPrintable(output);
+        EXPECT_EQ(exitCode, 1) << qPrintable(output);
+        EXPECT_TRUE(output.contains(QLatin1String("Interrupted"))) << qPrintable(output);
+        EXPECT_EQ(leftInTemporaryFolder(), QStringList());
+        EXPECT_FALSE(output.contains(QLatin1String(kRolePassword)));
+        EXPECT_FALSE(output.contains(QLatin1String(kAdminPassword)));
+    }
+
+    // What copy says of its copy of `file`, removed.
+    QString copyRemoved(const QString& file) const
+    {
+        return QStringLiteral("The copy of %1 made in %2/kestrova-server-setup-").arg(file, temporaryFolder());
+    }
+
+private:
+    QTemporaryDir m_temporary;
+    QTemporaryDir m_home;
+};
+
+// Ctrl-C (typed, as the terminal sends it), SIGTERM or a hang-up at each
+// password prompt: the command ends by itself, saying it made nothing, the
+// terminal echoes again, and copy's copy of the file it had read already
+// is gone. The server's password is asked for by a server of the test's.
+TEST_F(ServerSetupInterruptionTest, ASignalAtAPasswordPromptEndsTheRunEchoingAndLeavesNothing)
+{
+    const TestDatabase file(seeded());
+    const QString brought = leftWithLog(file, 10);
+    const StandInServer asking(StandInServer::Answer::AskForPassword);
+    QTemporaryDir programFolder;
+    ado::DataLink::fromInitString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Kestrova.db"))
+        .write(programFolder.filePath(QStringLiteral("datalink.udl")));
+    const QString database = newDatabase();
+    const QString role = newRole();
+    const QStringList names{QStringLiteral("--database"), database, QStringLiteral("--role"), role};
+    const QStringList onTestServer{QStringLiteral("--host"), PostgresTestServer::socketFolder(),
+                                   QStringLiteral("--user"), QStringLiteral("postgres")};
+    const QStringList create = QStringList{QStringLiteral("create")} + names + onTestServer;
+    const QStringList copy = QStringList{QStringLiteral("copy"), brought} + names
+                             + QStringList{QStringLiteral("--host"), asking.folder(), QStringLiteral("--user"),
+                                           QStringLiteral("postgres")};
+    const QStringList link = QStringList{QStringLiteral("link"), programFolder.path()} + names
+                             + QStringList{QStringLiteral("--host"), PostgresTestServer::socketFolder()};
+    const QByteArray ctrlC = "\x03";
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QList<QByteArray> typed;  // the answers to the prompts before
+        const char* prompt;
+        QByteArray keys;  // typed at the prompt, or
+        int signal;       // sent there
+    } cases[] = {
+        {"Ctrl-C at create's first prompt", create, {}, "Password for the new role", ctrlC, 0},
+        {"a hang-up at create's second asking", create, {kRolePassword}, "Once more: ", {}, SIGHUP},
+        {"SIGTERM at the administrator's password", create, {kRolePassword, kRolePassword},
+         "Password for the first administrator (admin): ", {}, SIGTERM},
+        {"Ctrl-C at the server's password, copy", copy, {kRolePassword, kRolePassword}, "Password on the server: ",
+         ctrlC, 0},
+        {"a hang-up at the server's password, copy", copy, {kRolePassword, kRolePassword},
+         "Password on the server: ", {}, SIGHUP},
+        {"SIGTERM at the server's password, copy", copy, {kRolePassword, kRolePassword},
+         "Password on the server: ", {}, SIGTERM},
+        {"Ctrl-C at link's prompt", link, {}, "Password of the role", ctrlC, 0},
+        {"a hang-up at link's prompt", link, {}, "Password of the role", {}, SIGHUP},
+    };
+    const QString linkBefore = QFile(programFolder.filePath(QStringLiteral("datalink.udl"))).exists()
+                                   ? ado::DataLink::read(programFolder.filePath(QStringLiteral("datalink.udl"))).dataSource()
+                                   : QString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(leftInTemporaryFolder(), QStringList());
+        TerminalRun run(c.arguments, environment());
+        ASSERT_TRUE(run.started());
+        // Each answer once the terminal waits for it: a new password is
+        // asked for twice.
+        for (qsizetype i = 0; i < c.typed.size(); ++i) {
+            ASSERT_TRUE(run.awaitPrompt(i == 0 ? QStringLiteral("Password") : QStringLiteral("Once more: "))) << i;
+            run.type(c.typed[i] + '\n');
+        }
+        ASSERT_TRUE(run.awaitPrompt(QString::fromUtf8(c.prompt)));
+        if (c.signal)
+            run.send(c.signal);
+        else
+            run.type(c.keys);
+        const TerminalRun::End end = run.finish();
+        expectStoppedCleanly(end.exitCode, end.signal, end.output);
+        EXPECT_TRUE(end.output.contains(QLatin1String("Interrupted before anything was made or changed.")))
+            << qPrintable(end.output);
+        EXPECT_TRUE(end.echoes) << "the terminal's echo is left off";
+        if (c.arguments == copy) {
+            EXPECT_TRUE(end.output.contains(copyRemoved(brought))) << qPrintable(end.output);
+            EXPECT_TRUE(end.output.contains(QLatin1String("to read it was removed."))) << qPrintable(end.output);
+        }
+        EXPECT_FALSE(databaseExists(database));
+        EXPECT_FALSE(roleExists(role));
+        EXPECT_EQ(ado::DataLink::read(programFolder.filePath(QStringLiteral("datalink.udl"))).dataSource(), linkBefore);
+        EXPECT_FALSE(QFile::exists(QDir(environment().value(QStringLiteral("HOME"))).filePath(
+            QStringLiteral(".config/Kestrova/Kestrova.conf"))));
+    }
+}
+
+// A signal while copy reads the file through its copy in the temporary
+// folder, sent as that copy's folder appears: the run ends once the file
+// is read, removes the copy and makes nothing on the server.
+TEST_F(ServerSetupInterruptionTest, ASignalWhileTheFileIsCopiedToBeReadLeavesNoCopy)
+{
+    const TestDatabase file(seeded());
+    const QString brought = leftWithLog(file, 20000);
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        ASSERT_EQ(leftInTemporaryFolder(), QStringList());
+        const QString database = newDatabase();
+        const QString role = newRole();
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(temporaryFolder()).constData(), IN_CREATE), 0);
+        QProcess setup;
+        setup.setProcessEnvironment(environment());
+        setup.setProcessChannelMode(QProcess::MergedChannels);
+        setup.start(QStringLiteral(KESTROVA_SERVER_SETUP),
+                    {QStringLiteral("copy"), brought, QStringLiteral("--database"), database,
+                     QStringLiteral("--role"), role, QStringLiteral("--host"), PostgresTestServer::socketFolder(),
+                     QStringLiteral("--user"), QStringLiteral("postgres")});
+        // Written now: nothing runs the event loop that would write it later.
+        ASSERT_TRUE(setup.waitForStarted());
+        setup.write(kRolePassword + '\n');
+        setup.waitForBytesWritten();
+        setup.closeWriteChannel();
+        pollfd p{watch, POLLIN, 0};
+        const bool appeared = ::poll(&p, 1, 30000) == 1;
+        if (appeared)
+            ::kill(static_cast<pid_t>(setup.processId()), signal);
+        ::close(watch);
+        ASSERT_TRUE(setup.waitForFinished(60000));
+        const QString output = QString::fromUtf8(setup.readAll());
+        ASSERT_TRUE(appeared) << "no copy was made: " << qPrintable(output);
+        expectStoppedCleanly(setup.exitStatus() == QProcess::NormalExit ? setup.exitCode() : -1,
+                             setup.exitStatus() == QProcess::NormalExit ? 0 : signal, output);
+        EXPECT_TRUE(output.contains(copyRemoved(brought))) << qPrintable(output);
+        EXPECT_FALSE(databaseExists(database));
+        EXPECT_FALSE(roleExists(role));
+    }
+}
+
+// Link stopped while it waits for the server to answer: nothing changes
+// in the program folder or the settings store.
+TEST_F(ServerSetupInterruptionTest, ASignalWhileLinkTriesTheServerChangesNothing)
+{
+    QTemporaryDir programFolder;
+    const QString linkPath = programFolder.filePath(QStringLiteral("datalink.udl"));
+    ado::DataLink::fromInitString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Kestrova.db")).write(linkPath);
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        StandInServer holding(StandInServer::Answer::Hold);
+        QProcess setup;
+        setup.setProcessEnvironment(environment());
+        setup.setProcessChannelMode(QProcess::MergedChannels);
+        setup.start(QStringLiteral(KESTROVA_SERVER_SETUP),
+                    {QStringLiteral("link"), programFolder.path(), QStringLiteral("--database"), QStringLiteral("office"),
+                     QStringLiteral("--role"), QStringLiteral("office"), QStringLiteral("--host"), holding.folder()});
+        // Written now: nothing runs the event loop that would write it later.
+        ASSERT_TRUE(setup.waitForStarted());
+        setup.write(kRolePassword + '\n');
+        setup.waitForBytesWritten();
+        setup.closeWriteChannel();
+        const bool arrived = holding.awaitClient();
+        if (arrived)
+            ::kill(static_cast<pid_t>(setup.processId()), signal);
+        holding.release();
+        ASSERT_TRUE(setup.waitForFinished(60000));
+        const QString output = QString::fromUtf8(setup.readAll());
+        ASSERT_TRUE(arrived) << qPrintable(output);
+        expectStoppedCleanly(setup.exitStatus() == QProcess::NormalExit ? setup.exitCode() : -1,
+                             setup.exitStatus() == QProcess::NormalExit ? 0 : signal, output);
+        EXPECT_TRUE(output.contains(QLatin1String("Interrupted before anything was made or changed.")))
+            << qPrintable(output);
+        EXPECT_EQ(ado::DataLink::read(linkPath).dataSource(), QStringLiteral("Kestrova.db"));
+        EXPECT_FALSE(QFile::exists(QDir(environment().value(QStringLiteral("HOME"))).filePath(
+            QStringLiteral(".config/Kestrova/Kestrova.conf"))));
+    }
+}
+
+}  // namespace
