@@ -96,19 +96,24 @@ bool Form::routeKeyPress(Control* control, QWidget* target, int keyCode, int key
         return control->keepTab((shift & vbShiftMask) == 0);
     if (pressButtonFor(control, keyCode))
         return true;
+    // A key a KeyDown handler took (its code set to 0) is used up: it goes
+    // no further, neither to the widget nor up to the controls around it,
+    // where the focus may have moved meanwhile.
+    bool taken = false;
     if (keyCode != 0) {
         int code = keyCode;
         if (m_keyPreview)
             KeyDown(code, shift);
         if (code != 0)
             control->KeyDown(code, shift);
+        taken = code == 0;
     }
     if (keyAscii == 0 && isShiftInsert(keyCode, shift) && control->pastesAsTyped()) {
         pasteAsTyped(*control, target);
         return true;
     }
     if (keyAscii == 0)
-        return false;
+        return taken;
     int ascii = keyAscii;
     if (m_keyPreview)
         KeyPress(ascii);

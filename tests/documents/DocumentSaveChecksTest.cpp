@@ -137,8 +137,13 @@ TEST(DocumentSaveChecks, TheFirstRefusalOfEachKindAndTheDateAsStored)
          true, totalRefused("รวมเงิน เกินกว่าที่เอกสารเก็บได้ (ไม่เกิน 9,999,999,999,999.99)"), stored},
         {"a VAT wider than its column after a good rate", invoice, 1, {{DocumentPart::Vat, "1234567890123456789012"}},
          true, totalRefused("ภาษีมูลค่าเพิ่ม เกินกว่าที่เอกสารเก็บได้ (ไม่เกิน 9,999,999,999,999.99)"), stored},
+        // No document is stored below zero: a net total past what its column
+        // holds below zero is refused as below zero first.
         {"a net total below what its column holds", invoice, 1, {{DocumentPart::NetTotal, "-1,000,000,000,000.00"}},
-         true, totalRefused("รวมทั้งสิ้น ติดลบเกินกว่าที่เอกสารเก็บได้ (ไม่ต่ำกว่า -999,999,999,999.99)"), stored},
+         true,
+         Refusal{{}, discountlimit::netTotalRefusal(kCaptions[3], QStringLiteral("-1,000,000,000,000.00")), 1,
+                 Focus::None, -1},
+         stored},
         {"the buyer's tax id before the date", receipt, 1,
          {{DocumentPart::BuyerTaxId, "12ab"}, {DocumentPart::Date, "x"}}, true,
          Refusal{QStringLiteral("11006"), {}, -1, Focus::None, -1}, std::nullopt},
