@@ -258,7 +258,8 @@ void RecordCountMoveLastAndBookmark(benchmark::State& state)
         benchmark::DoNotOptimize(rs.AbsolutePosition());
     }
 }
-BENCHMARK(RecordCountMoveLastAndBookmark)->Arg(1'000)->Arg(100'000);
+// On 1,000 records and on the whole table.
+BENCHMARK(RecordCountMoveLastAndBookmark)->Arg(1'000)->Arg(kReadRows);
 
 // An in-memory recordset of many fields, as the attachment pages' print
 // data builds one (six slots of some thirty columns): appending a field

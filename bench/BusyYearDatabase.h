@@ -27,6 +27,7 @@
 // in a few seconds. The server's copy is this file moved onto the run's
 // PostgreSQL instance table by table, as kestrova-server-setup moves a
 // company's file (ServerBusyYear.h): one generator for both engines.
+#include "SmokeRun.h"
 #include "BenchDatabases.h"
 #include "InvoiceBenchDatabase.h"
 
@@ -34,6 +35,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -44,12 +46,13 @@ namespace bench {
 
 struct BusyYear {
     // KESTROVA_BENCH_INVOICES sets fewer invoices for a quick look under
-    // a profiler (the figures are taken with the full number).
+    // a profiler (the figures are taken with the full number); a smoke run
+    // has 1,000.
     static int invoices()
     {
         static const int n = [] {
             const int set = qEnvironmentVariableIntValue("KESTROVA_BENCH_INVOICES");
-            return set >= 100 ? set : 100000;
+            return set >= 100 ? set : bench::sized(100000, 1000);
         }();
         return n;
     }
@@ -62,7 +65,9 @@ struct BusyYear {
     static constexpr int kUsers = 10;
     static constexpr int kQuotations = 10000;
     static constexpr int kPurchaseOrders = 5000;
-    static constexpr int kDeliveryNotes = 20000;
+    // Each refers to an invoice of the year by its number: no more of them
+    // than invoices, so that the year's highest number stays an invoice's.
+    static int deliveryNotes() { return std::min(20000, invoices()); }
     static constexpr int kReceiptsWithLines = 1000;
     static constexpr int kVatBuyLines = 500;
     static constexpr int kCertificates = 20000;
@@ -198,7 +203,7 @@ private:
                             "ItemUnitPrice, ItemAmount) SELECT PurchaseOrderNo, k, 'วัตถุดิบ รุ่น ' || k, '1.00', "
                             "'ชิ้น', '2,000.00', '2,000.00' FROM PurchaseOrder, (SELECT 1 AS k UNION ALL SELECT 2 "
                             "UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5);\n");
-        s += rows(kDeliveryNotes,
+        s += rows(deliveryNotes(),
                   QStringLiteral("INSERT INTO DeliveryOrder (DeliveryOrderNo, DeliveryOrderRef, DeliveryOrderDate, "
                                  "DeliveryOrderAddress, DeliveryOrderPhone, DeliveryOrderName, DeliveryOrderNetTotal, "
                                  "DeliveryOrderVAT, DeliveryOrderGrandTotal, DeliveryOrderTaxID, Type, InvoiceNo, USE_VAT, "

@@ -8,6 +8,7 @@
 // - The same pages drawn by hand-written QPainter calls (aim: the engine
 //   within 1.5×); and with each certificate's first page drawn into the
 //   preview too, as the window shows it (aim: the window within 1.2×).
+#include "SmokeRun.h"
 #include "BenchApplication.h"
 #include "DirectDrawing.h"
 
@@ -162,7 +163,7 @@ void BM_CertificatePrint_WindowToPdf(benchmark::State& state)
     forms::FormRegistry::instance().clear();
     gReportRecordset.reset();
 }
-BENCHMARK(BM_CertificatePrint_WindowToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_CertificatePrint_WindowToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // A print window for each certificate, its report bound and marked.
 struct MarkedReports {
@@ -196,7 +197,7 @@ void BM_CertificatePrint_EngineToPdf(benchmark::State& state)
     }
     state.counters["pages"] = kPrintedCertificates * marked.reports[0]->pageCount();
 }
-BENCHMARK(BM_CertificatePrint_EngineToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_CertificatePrint_EngineToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 void BM_CertificatePrint_QPainterToPdf(benchmark::State& state)
 {
@@ -213,7 +214,7 @@ void BM_CertificatePrint_QPainterToPdf(benchmark::State& state)
     }
     state.counters["pages"] = kPrintedCertificates * double(pages[0].size());
 }
-BENCHMARK(BM_CertificatePrint_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_CertificatePrint_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // The window's whole work by hand: each certificate's first page drawn
 // into the preview at the window's zoom and shown, then its pages, lines as
@@ -241,6 +242,8 @@ void BM_CertificatePrint_QPainterToPreviewAndPdf(benchmark::State& state)
     }
     state.counters["pages"] = kPrintedCertificates * double(pages[0].size());
 }
-BENCHMARK(BM_CertificatePrint_QPainterToPreviewAndPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_CertificatePrint_QPainterToPreviewAndPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(bench::warmUpSeconds());
 
 }  // namespace

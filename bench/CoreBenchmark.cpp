@@ -1,4 +1,6 @@
 // The per-line helpers of the print paths, beside a plain number-to-text loop.
+#include "SmokeRun.h"
+
 #include "core/text/Thai_baht.h"
 #include "core/text/ThaiDate.h"
 
@@ -8,7 +10,8 @@
 
 namespace {
 
-constexpr int kCoreValues = 1'000'000;
+// A million values; ten thousand in a smoke run.
+const int kCoreValues = bench::sized(1'000'000, 10'000);
 
 void PlainNumberTextOfAMillion(benchmark::State& state)
 {

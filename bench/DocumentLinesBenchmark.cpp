@@ -1,6 +1,7 @@
 // The lines of a document through the line store against raw SQLite on the
 // same table: saving a 20-line document, and loading the 10 lines of one
 // document among a million stored lines.
+#include "SmokeRun.h"
 #include "AdoBenchSupport.h"
 
 #include "core/globals/sysGlobal.h"
@@ -24,11 +25,13 @@
 
 namespace {
 
-constexpr int kDocuments = 100'000;
+// 100,000 documents; 2,000 in a smoke run.
+const int kDocuments = bench::sized(100'000, 2'000);
 constexpr int kLinesPerDocument = 10;
 constexpr int kSavedDocumentLines = 20;
 const QString kSavedNumber = QStringLiteral("IV67999999");
-const QString kLoadedNumber = QStringLiteral("IV67050000");
+// The document in the middle.
+const QString kLoadedNumber = QStringLiteral("IV67%1").arg(kDocuments / 2, 6, 10, QLatin1Char('0'));
 
 QByteArray utf8(const QString& text)
 {

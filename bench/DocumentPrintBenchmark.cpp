@@ -13,6 +13,7 @@
 //   month, split by buyer and as a plain list, to its first page; the
 //   month's rows read into its recordset against the same SELECT run by
 //   hand (aim: within 1.5×).
+#include "SmokeRun.h"
 #include "AdoBenchSupport.h"
 #include "BenchApplication.h"
 #include "BenchDatabases.h"
@@ -113,7 +114,7 @@ void BM_InvoicePrint_ToFirstPage(benchmark::State& state)
         state.SkipWithError("the preview showed no page");
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_InvoicePrint_ToFirstPage)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_InvoicePrint_ToFirstPage)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 void BM_InvoicePrint_ToPdf(benchmark::State& state)
 {
@@ -137,7 +138,7 @@ void BM_InvoicePrint_ToPdf(benchmark::State& state)
         state.SkipWithError(QStringLiteral("%1 pages, not 6").arg(pages).toStdString().c_str());
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_InvoicePrint_ToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_InvoicePrint_ToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // The engine alone, on the report and the print data the Print key left
 // in the preview: laid out afresh and written to PDF.
@@ -159,7 +160,7 @@ void BM_InvoicePrint_EngineToPdf(benchmark::State& state)
     failed(state, msgs);
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_InvoicePrint_EngineToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_InvoicePrint_EngineToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // The same pages drawn straight into a PDF.
 void BM_InvoicePrint_QPainterToPdf(benchmark::State& state)
@@ -179,7 +180,7 @@ void BM_InvoicePrint_QPainterToPdf(benchmark::State& state)
     failed(state, msgs);
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_InvoicePrint_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_InvoicePrint_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // The Print key's whole work by hand: the first page drawn into the
 // preview at the window's zoom and shown, then every page, with its page
@@ -209,7 +210,9 @@ void BM_InvoicePrint_QPainterToPreviewAndPdf(benchmark::State& state)
     failed(state, msgs);
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_InvoicePrint_QPainterToPreviewAndPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_InvoicePrint_QPainterToPreviewAndPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(bench::warmUpSeconds());
 
 // --- the month's invoice summary -------------------------------------------------
 
@@ -228,7 +231,7 @@ void BM_InvoiceSummary_Open(benchmark::State& state)
     state.counters["buyers"] = buyers;
     failed(state, msgs);
 }
-BENCHMARK(BM_InvoiceSummary_Open)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_InvoiceSummary_Open)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // The summary window opened on March.
 frmInvoiceSummary& marchSummary()
@@ -257,7 +260,11 @@ void BM_InvoiceSummary_ShowMonth(benchmark::State& state)
     state.counters["pages laid out"] = w.CRViewer1.pagesLaidOut();
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_InvoiceSummary_ShowMonth)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_InvoiceSummary_ShowMonth)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(bench::warmUpSeconds());
 
 // Of which: the month's rows read into the summary's recordset.
 void BM_InvoiceSummary_MonthRows(benchmark::State& state)
@@ -272,7 +279,7 @@ void BM_InvoiceSummary_MonthRows(benchmark::State& state)
     failed(state, msgs);
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_InvoiceSummary_MonthRows)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_InvoiceSummary_MonthRows)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // The summary window's members, for the texts of its query.
 struct InvoiceSummaryTexts : frmInvoiceSummary {
@@ -313,6 +320,6 @@ void BM_InvoiceSummary_MonthRowsRawSqlite(benchmark::State& state)
         state.SkipWithError("the raw read found no rows");
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_InvoiceSummary_MonthRowsRawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_InvoiceSummary_MonthRowsRawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 }  // namespace

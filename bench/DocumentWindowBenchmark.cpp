@@ -6,6 +6,7 @@
 // untimed first, so the file and the connection's page cache are warm; the
 // opens over 100,000 invoices run for two seconds, as one open alone is
 // subject to the first use of the memory it takes.
+#include "SmokeRun.h"
 #include "AdoBenchSupport.h"
 #include "BenchApplication.h"
 #include "BenchDatabases.h"
@@ -40,10 +41,11 @@ using bench::InvoiceBenchDatabase;
 using bench::stepToEnd;
 
 // 100,000 invoices; KESTROVA_BENCH_INVOICES sets fewer for a quick look
-// under a profiler (the figures are taken with the full number).
+// under a profiler (the figures are taken with the full number); a smoke
+// run has 1,000.
 const int kInvoices = [] {
     const int n = qEnvironmentVariableIntValue("KESTROVA_BENCH_INVOICES");
-    return n >= 100 ? n : 100000;
+    return n >= 100 ? n : bench::sized(100000, 1000);
 }();
 // The moves start from this position (0-based, from the first invoice).
 const int kMiddle = kInvoices / 2;
@@ -127,7 +129,10 @@ void BM_DocumentOpen_InvoiceWindow(benchmark::State& state)
     useInvoices(true);
     openInvoiceWindow(state);
 }
-BENCHMARK(BM_DocumentOpen_InvoiceWindow)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
+BENCHMARK(BM_DocumentOpen_InvoiceWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(bench::warmUpSeconds())
+    ->MinTime(bench::leastSeconds(2));
 
 // What the window's load cannot avoid: its records opened as its
 // controller opens them (keyset, optimistic, on gConnection).
@@ -141,7 +146,10 @@ void BM_DocumentOpen_RecordsetAlone(benchmark::State& state)
         benchmark::DoNotOptimize(rs.RecordCount());
     }
 }
-BENCHMARK(BM_DocumentOpen_RecordsetAlone)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
+BENCHMARK(BM_DocumentOpen_RecordsetAlone)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(bench::warmUpSeconds())
+    ->MinTime(bench::leastSeconds(2));
 
 // The same rows by hand: the record source's SELECT translated once,
 // prepared once and stepped raw, every column of every invoice into QString.
@@ -158,7 +166,10 @@ void BM_DocumentOpen_RawSqlite(benchmark::State& state)
     if (count != kInvoices)
         state.SkipWithError("the raw read missed invoices");
 }
-BENCHMARK(BM_DocumentOpen_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
+BENCHMARK(BM_DocumentOpen_RawSqlite)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(bench::warmUpSeconds())
+    ->MinTime(bench::leastSeconds(2));
 
 // Its floor: the same SELECT as the engine runs it, prepared and stepped by
 // hand on the same connection, every column of every row read (text left as
@@ -173,7 +184,10 @@ void BM_DocumentOpen_RawSelect(benchmark::State& state)
         sqlite3_finalize(statement);
     }
 }
-BENCHMARK(BM_DocumentOpen_RawSelect)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
+BENCHMARK(BM_DocumentOpen_RawSelect)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(bench::warmUpSeconds())
+    ->MinTime(bench::leastSeconds(2));
 
 // --- the next invoice ----------------------------------------------------------
 
@@ -199,7 +213,7 @@ void BM_DocumentNext_InvoiceWindow(benchmark::State& state)
         fail(state, QStringLiteral("the next invoice is not shown: ") + w.txtFieldData(0).Text());
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_DocumentNext_InvoiceWindow)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+BENCHMARK(BM_DocumentNext_InvoiceWindow)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // The same rows read raw: the header by its number, its lines by their
 // invoice number through the index, every column into QString.
@@ -225,7 +239,7 @@ void BM_DocumentNext_RawSqlite(benchmark::State& state)
     if (rows != 1 + InvoiceBenchDatabase::kLinesPerInvoice)
         fail(state, QStringLiteral("read %1 rows").arg(rows));
 }
-BENCHMARK(BM_DocumentNext_RawSqlite)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+BENCHMARK(BM_DocumentNext_RawSqlite)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // The raw reads of BM_DocumentNext_RawSqlite plus what a move cannot skip
 // on screen: each header text read put into the window's box bound to its
@@ -327,7 +341,7 @@ void BM_DocumentNext_RawSqliteAndSetText(benchmark::State& state)
         fail(state, QStringLiteral("the boxes do not show the invoice: ") + w.txtFieldData(0).Text());
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_DocumentNext_RawSqliteAndSetText)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+BENCHMARK(BM_DocumentNext_RawSqliteAndSetText)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // What the grid of lines shows, and the width of its name column.
 struct ShownGrid {
@@ -430,7 +444,9 @@ void BM_DocumentNext_RawSqliteSetTextAndGrid(benchmark::State& state)
         fail(state, QStringLiteral("the grid filled by hand differs from the window's"));
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_DocumentNext_RawSqliteSetTextAndGrid)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+BENCHMARK(BM_DocumentNext_RawSqliteSetTextAndGrid)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinWarmUpTime(bench::warmUpSeconds());
 
 // --- saving an invoice of 20 lines -----------------------------------------------
 
@@ -474,12 +490,14 @@ void BM_DocumentSave_InvoiceWindow(benchmark::State& state)
         fail(state, QStringLiteral("the save did not store the invoice's %1 lines").arg(kSavedLines));
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_DocumentSave_InvoiceWindow)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+BENCHMARK(BM_DocumentSave_InvoiceWindow)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(bench::warmUpSeconds());
 // Its floor runs next, on the rows the window's saves leave, before the
 // raw saves below add and delete rows at the end of the line table (which
 // moves the rows the window added to other pages).
 void BM_DocumentSave_RawSqliteSameChecksShownAndRowsKept(benchmark::State& state);
-BENCHMARK(BM_DocumentSave_RawSqliteSameChecksShownAndRowsKept)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+BENCHMARK(BM_DocumentSave_RawSqliteSameChecksShownAndRowsKept)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinWarmUpTime(bench::warmUpSeconds());
 
 // The 19 header texts besides the number that the raw saves write.
 std::array<QString, 19> headerTexts(int invoice, const TotalsTexts& t)
@@ -549,7 +567,7 @@ void BM_DocumentSave_RawSqlite(benchmark::State& state)
     if (!ok || storedInvoiceLineCount(number) != kSavedLines)
         fail(state, QStringLiteral("a raw write failed"));
 }
-BENCHMARK(BM_DocumentSave_RawSqlite)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+BENCHMARK(BM_DocumentSave_RawSqlite)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // A row's texts as read, Null kept apart from empty.
 using ReadTexts = std::vector<std::optional<QByteArray>>;
@@ -755,7 +773,7 @@ void BM_DocumentSave_RawSqliteSameChecks(benchmark::State& state)
     if (!raw.ok() || storedInvoiceLineCount(raw.number()) != kSavedLines)
         fail(state, QStringLiteral("a raw write failed"));
 }
-BENCHMARK(BM_DocumentSave_RawSqliteSameChecks)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+BENCHMARK(BM_DocumentSave_RawSqliteSameChecks)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // Whether each control of the window and each button of its toolbar is
 // enabled.
@@ -863,7 +881,9 @@ void BM_DocumentSave_RawSqliteSameChecksAndShown(benchmark::State& state)
 {
     rawSaveAndShow(state, kRawSaved + 2, SavedRows::AddedTogether);
 }
-BENCHMARK(BM_DocumentSave_RawSqliteSameChecksAndShown)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(1);
+BENCHMARK(BM_DocumentSave_RawSqliteSameChecksAndShown)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinWarmUpTime(bench::warmUpSeconds());
 
 // The invoice the window saves, with its lines stored as the window's
 // saves leave them: its 10 first lines in their rows amid the other
@@ -882,6 +902,8 @@ void BM_DocumentOpen_InvoiceWindowEmptyTable(benchmark::State& state)
     useInvoices(false);
     openInvoiceWindow(state);
 }
-BENCHMARK(BM_DocumentOpen_InvoiceWindowEmptyTable)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_DocumentOpen_InvoiceWindowEmptyTable)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(bench::warmUpSeconds());
 
 }  // namespace

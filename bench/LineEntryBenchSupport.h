@@ -22,6 +22,7 @@
 //   written straight from the cells in page order, by position;
 // - print: the cover and the pages through the report engine to PDF,
 //   against the same laid-out pages drawn with QPainter directly.
+#include "SmokeRun.h"
 #include "AdoBenchSupport.h"
 #include "BenchApplication.h"
 #include "BenchDatabases.h"
@@ -495,22 +496,35 @@ inline void measureTotalsRawWritten(benchmark::State& state, const LineEntryLine
 
 // --- save ------------------------------------------------------------------------
 
-inline void measureSave(benchmark::State& state, const LineEntryLines& lines, const QString& number, int lineCount)
+inline void measureSave(benchmark::State& state, LineEntryLines& lines, const QString& number, int lineCount)
 {
     for (auto _ : state) {
         gConnection->BeginTrans();
         lines.SaveDetail(number);
         gConnection->CommitTrans();
+        lines.saveDone(true);
     }
     if (storedLineCount(lines.data(), number) != lineCount)
         state.SkipWithError("not a stored row per line");
+}
+
+// The lines written back as the program stores them, inside a transaction,
+// after a raw floor wrote the rows its own way: those rows are no other
+// machine's change, and the lines as read are the ones written then.
+inline void writeBackAsStored(LineEntryLines& lines, const QString& number)
+{
+    lines.forgetRead();
+    gConnection->BeginTrans();
+    lines.SaveDetail(number);
+    gConnection->CommitTrans();
+    lines.saveDone(true);
 }
 
 // The stored fields of the lines bound raw: texts as they stand, a type as
 // its code's text, an amount as a scaled integer, a condition as its code;
 // no check, and the amounts not as the program stores them. The floor
 // before the lines held values, kept beside measureSaveRawSameChecks.
-inline void measureSaveRaw(benchmark::State& state, const LineEntryLines& lines, const QString& number,
+inline void measureSaveRaw(benchmark::State& state, LineEntryLines& lines, const QString& number,
                            int lineCount)
 {
     using lineentry::StoredKind;
@@ -553,10 +567,9 @@ inline void measureSaveRaw(benchmark::State& state, const LineEntryLines& lines,
     }
     for (sqlite3_stmt* s : {begin, commit, remove, insert})
         sqlite3_finalize(s);
-    // The raw rows hold scaled integers: the return's lines go back as the program stores them.
-    gConnection->BeginTrans();
-    lines.SaveDetail(number);
-    gConnection->CommitTrans();
+    // The raw rows hold scaled integers: the return's lines go back as the
+    // program stores them, over rows this run wrote itself.
+    writeBackAsStored(lines, number);
     if (storedLineCount(lines.data(), number) != lineCount)
         state.SkipWithError("a raw write failed");
 }
@@ -581,7 +594,7 @@ inline int declaredTextSize(sqlite3* db, const QString& table, const QString& co
 // the program stores it (a whole amount as an integer, any other as a
 // real), an empty type or condition Null, a type as its code's text, a
 // condition as its code.
-inline void measureSaveRawSameChecks(benchmark::State& state, const LineEntryLines& lines, const QString& number,
+inline void measureSaveRawSameChecks(benchmark::State& state, LineEntryLines& lines, const QString& number,
                                      int lineCount)
 {
     using lineentry::StoredKind;
@@ -899,6 +912,17 @@ inline QString employeeNo(int n)
     return QStringLiteral("E%1").arg(n, 4, 10, QLatin1Char('0'));
 }
 
+// The header row of return `id` of March 2569 in `table` ("PND1"): a
+// save of the return's lines holds it, as the window's does.
+inline void storeReturnHeader(sqlite3* db, const QString& table, const QString& id)
+{
+    sqlite3_stmt* header =
+        prepare(db, QStringLiteral("INSERT INTO %1 (ID, PND_MONTH, PND_YEAR) VALUES (?, '03', '2569')").arg(table));
+    bindText(header, 1, id);
+    sqlite3_step(header);
+    sqlite3_finalize(header);
+}
+
 // Opens gConnection on the database of this name, its rows put in by
 // `store` in one transaction straight on the file the first time.
 inline void useFilledDatabase(const std::string& name, void (*store)(sqlite3*))
@@ -935,8 +959,9 @@ public:
     int lineCount;
     int countBox;
 
-    // The stored lines, loaded once without a grid.
-    const LineEntryLines& loaded() const
+    // The stored lines, loaded once without a grid; the saves keep them as
+    // read.
+    LineEntryLines& loaded() const
     {
         if (!m_loaded) {
             use();
@@ -956,7 +981,7 @@ private:
 inline void registerMeasures(std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>> measures)
 {
     for (const auto& [name, run] : measures)
-        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 }
 
 // Registers the load, totals and save measures with their floors, each
@@ -981,7 +1006,9 @@ inline void registerLineMeasures(const StoredLineReturn& r)
          [&r](benchmark::State& s) { r.use(); measureSaveRawSameChecks(s, r.loaded(), r.number, r.lineCount); }},
     };
     for (const auto& [name, run] : measures)
-        benchmark::RegisterBenchmark((r.prefix + name).c_str(), run)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+        benchmark::RegisterBenchmark((r.prefix + name).c_str(), run)
+            ->Unit(benchmark::kMillisecond)
+            ->MinWarmUpTime(bench::warmUpSeconds());
 }
 
 // A return's print, as the program makes it and as drawn by hand.
@@ -1013,10 +1040,10 @@ inline void registerPrintMeasures(const PrintedReturn& r)
     };
     benchmark::RegisterBenchmark((r.prefix + "_EngineToPdf").c_str(), measure(true))
         ->Unit(benchmark::kMillisecond)
-        ->MinWarmUpTime(1);
+        ->MinWarmUpTime(bench::warmUpSeconds());
     benchmark::RegisterBenchmark((r.prefix + "_QPainterToPdf").c_str(), measure(false))
         ->Unit(benchmark::kMillisecond)
-        ->MinWarmUpTime(1);
+        ->MinWarmUpTime(bench::warmUpSeconds());
 }
 
 }  // namespace bench

@@ -1,5 +1,7 @@
 // Exact amounts against doubles: a million amounts summed, and summed and
 // written "#,##0.00" each.
+#include "SmokeRun.h"
+
 #include "core/values/Money.h"
 #include "platform/vb/Format.h"
 
@@ -11,7 +13,8 @@
 
 namespace {
 
-constexpr int kMoneyValues = 1'000'000;
+// A million values; ten thousand in a smoke run.
+const int kMoneyValues = bench::sized(1'000'000, 10'000);
 
 // Amounts with satang, both signs, up to a few hundred thousand baht.
 qint64 satangAt(int i)

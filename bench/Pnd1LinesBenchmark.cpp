@@ -34,6 +34,7 @@ const QString kPnd1LinesReturn = QStringLiteral("1");
 
 void storeEmployeesAndLines(sqlite3* db)
 {
+    bench::storeReturnHeader(db, QStringLiteral("PND1"), kPnd1LinesReturn);
     sqlite3_stmt* employee = prepare(db, QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, NAME, SALARY, HARKPASE, "
                                                         "CARDID, VATID, ADDRESS) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     sqlite3_stmt* line = prepare(db, QStringLiteral("INSERT INTO PND1_DETAIL (PND_ID, PND_TYPE, EMPLOYEE_NO, "

@@ -17,6 +17,7 @@
 //   `reportpnd1detail.rpt` written to PDF by the report engine), against
 //   the same pages (the engine's own laid-out items) drawn to a PDF by
 //   hand-written QPainter calls. Aim: within 1.5×.
+#include "SmokeRun.h"
 #include "BenchApplication.h"
 #include "ExportBenchSupport.h"
 #include "LineEntryBenchSupport.h"
@@ -176,11 +177,11 @@ void BM_Pnd1Print_QPainterToPdf(benchmark::State& state)
     bench::measureDrawnDirectly(state, *report);
 }
 
-BENCHMARK(BM_Pnd1Pages_CreateRecordset)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
-BENCHMARK(BM_Pnd1Pages_RawRecordset)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
-BENCHMARK(BM_Pnd1Export_WriteFile)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
-BENCHMARK(BM_Pnd1Export_RawFwrite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
-BENCHMARK(BM_Pnd1Print_EngineToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
-BENCHMARK(BM_Pnd1Print_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_Pnd1Pages_CreateRecordset)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
+BENCHMARK(BM_Pnd1Pages_RawRecordset)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
+BENCHMARK(BM_Pnd1Export_WriteFile)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
+BENCHMARK(BM_Pnd1Export_RawFwrite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
+BENCHMARK(BM_Pnd1Print_EngineToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
+BENCHMARK(BM_Pnd1Print_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 }  // namespace

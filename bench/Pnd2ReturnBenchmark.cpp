@@ -47,6 +47,7 @@ const lineentry::LineEntryLineData& data()
 
 void storePayeesAndLines(sqlite3* db)
 {
+    bench::storeReturnHeader(db, QStringLiteral("PND2"), kPnd2Return);
     sqlite3_stmt* payee = prepare(db, QStringLiteral("INSERT INTO PUTUKHARK (PUTUKHARK_CODE, PUTUKHARK_NAME, "
                                                      "PUTUKHARK_VATID, PUTUKHARK_CARDID, PUTUKHARK_ADDRESS, "
                                                      "IS_COMPANY) VALUES (?, ?, ?, ?, ?, '0')"));

@@ -11,6 +11,7 @@
 //   payee's address by a subquery, type 1 left out) prepared once and run
 //   by hand through raw SQLite into plain structs (`bench::RawGroup`).
 //   Aim: within 2×.
+#include "SmokeRun.h"
 #include "LineEntryBenchSupport.h"
 
 #include "withholding/pnd2data/Pnd2Lines.h"
@@ -138,7 +139,7 @@ void BM_Pnd2kImport_RawGroupedQuery(benchmark::State& state)
         kPnd2kYear, 2, kGroups);
 }
 
-BENCHMARK(BM_Pnd2kImport_Year)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
-BENCHMARK(BM_Pnd2kImport_RawGroupedQuery)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_Pnd2kImport_Year)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
+BENCHMARK(BM_Pnd2kImport_RawGroupedQuery)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 }  // namespace

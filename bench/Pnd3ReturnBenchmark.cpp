@@ -35,6 +35,7 @@
 //   BeginTrans and CommitTrans, against BEGIN, 1,000 prepared INSERTs and
 //   COMMIT; either starts with the return's links removed, untimed.
 //   Aim: within 2×.
+#include "SmokeRun.h"
 #include "AdoBenchSupport.h"
 #include "BenchApplication.h"
 #include "BenchDatabases.h"
@@ -951,7 +952,7 @@ void registerReturn(const std::string& name)
     for (const auto& [measure, run] : measures)
         benchmark::RegisterBenchmark(("BM_" + name + measure).c_str(), run)
             ->Unit(benchmark::kMillisecond)
-            ->MinWarmUpTime(1);
+            ->MinWarmUpTime(bench::warmUpSeconds());
 }
 
 const bool registeredPnd3 = [] {

@@ -2,15 +2,18 @@
 
 // The tables and rows of the data-access benchmarks, the same on SQLite
 // (AdoBenchmark.cpp) and on a server (ServerBenchmark.cpp): a table of
-// 100,000 sales to read, and the 10,000 sale lines of a batch to write.
+// 100,000 sales to read, and the 10,000 sale lines of a batch to write (a
+// smoke run: 5,000 and 1,000).
+#include "SmokeRun.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace bench {
 
-constexpr int kReadRows = 100'000;
-constexpr int kBatchRows = 10'000;
+inline const int kReadRows = sized(100'000, 5'000);
+inline const int kBatchRows = sized(10'000, 1'000);
 
 // In the shipped schema's SQLite form (converted for a server).
 inline const char* const kSaleTables = R"(

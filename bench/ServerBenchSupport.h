@@ -2,6 +2,8 @@
 
 // Shared by the server benchmarks: the PostgreSQL instance they run on,
 // and plain libpq to measure the data-access objects against.
+#include "RunCleanup.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -46,7 +48,7 @@ inline void runSql(PGconn* connection, const QString& sql)
 
 // The PostgreSQL instance of the run: the one whose socket folder
 // KESTROVA_PG_SOCKET names, else a private one started on first need
-// (tools/pg-test-instance: a fresh cluster in a temporary folder, its Unix
+// (tools/pg-test-instance: a fresh cluster in the run's folder, its Unix
 // socket there, no TCP port) and stopped when the program ends.
 class BenchServer {
 public:
@@ -85,9 +87,9 @@ private:
         if (!m_folder.isEmpty())
             return;
         // The script makes the folder (over to the server's user when run
-        // as root) and removes it again when it stops the instance.
-        m_folder = QDir(QDir::tempPath())
-                       .filePath(QStringLiteral("kestrova-bench-pg-%1").arg(QCoreApplication::applicationPid()));
+        // as root) and removes it again when it stops the instance; the
+        // run's cleanup stops it too when the program ends otherwise.
+        m_folder = RunCleanup::serverFolder();
         if (QProcess::execute(script(), {QStringLiteral("start"), m_folder}) != 0)
             throw std::runtime_error("benchmark server: tools/pg-test-instance could not start an instance in "
                                      + m_folder.toStdString());

@@ -4,6 +4,7 @@
 // writing a batch of new rows, and opening the invoice window's record
 // source. The server is the one KESTROVA_PG_SOCKET names, else a private
 // instance started for the run.
+#include "SmokeRun.h"
 #include "InvoiceBenchDatabase.h"
 #include "SaleBenchTables.h"
 #include "ServerBenchDatabase.h"
@@ -48,10 +49,11 @@ constexpr Oid kInt8 = 20;
 constexpr Oid kNumeric = 1700;
 
 // 100,000 invoices, as the SQLite form of the invoice benchmarks;
-// KESTROVA_BENCH_INVOICES sets fewer for a quick look under a profiler.
+// KESTROVA_BENCH_INVOICES sets fewer for a quick look under a profiler; a
+// smoke run has 1,000.
 const int kInvoices = [] {
     const int n = qEnvironmentVariableIntValue("KESTROVA_BENCH_INVOICES");
-    return n >= 100 ? n : 100000;
+    return n >= 100 ? n : bench::sized(100000, 1000);
 }();
 
 void fillSales(ServerBenchDatabase& db)
@@ -313,7 +315,10 @@ void OpenInvoiceSourceThroughRecordset(benchmark::State& state)
         benchmark::DoNotOptimize(rs.RecordCount());
     }
 }
-BENCHMARK(server::OpenInvoiceSourceThroughRecordset)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
+BENCHMARK(server::OpenInvoiceSourceThroughRecordset)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(bench::warmUpSeconds())
+    ->MinTime(bench::leastSeconds(2));
 
 // What the user waits for: the open and the first record's values, as
 // the window shows them. The rows not read are given up outside the
@@ -385,7 +390,10 @@ void OpenInvoiceSourceWithRawLibpq(benchmark::State& state)
     if (rows != kInvoices)
         state.SkipWithError("the raw read missed rows");
 }
-BENCHMARK(server::OpenInvoiceSourceWithRawLibpq)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(2);
+BENCHMARK(server::OpenInvoiceSourceWithRawLibpq)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(bench::warmUpSeconds())
+    ->MinTime(bench::leastSeconds(2));
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 //   shipped layout written to PDF), against the same pages (the engine's
 //   own laid-out items) drawn to a PDF by hand-written QPainter calls.
 //   Aim: within 1.5×.
+#include "SmokeRun.h"
 #include "AdoBenchSupport.h"
 #include "BenchDatabases.h"
 #include "DirectDrawing.h"
@@ -382,7 +383,9 @@ const bool registeredSps110 = [] {
         {"BM_Sps110Print_QPainterToPdf", BM_Sps110Print_QPainterToPdf},
     };
     for (const auto& [name, measure] : measures)
-        benchmark::RegisterBenchmark(name, measure)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+        benchmark::RegisterBenchmark(name, measure)
+            ->Unit(benchmark::kMillisecond)
+            ->MinWarmUpTime(bench::warmUpSeconds());
     return true;
 }();
 

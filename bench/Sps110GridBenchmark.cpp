@@ -9,6 +9,7 @@
 //   column, text into QString. Aim: within 2×. That read fills no grid:
 //   RawSqliteShown is the floor of the same work (the texts shown in a
 //   grid, the data control's query, the totals).
+#include "SmokeRun.h"
 #include "AdoBenchSupport.h"
 #include "BenchApplication.h"
 #include "BenchDatabases.h"
@@ -235,13 +236,13 @@ void BM_Sps110Grid_RawSqliteShown(benchmark::State& state)
 const bool registeredSps110Grid = [] {
     benchmark::RegisterBenchmark("BM_Sps110Grid_LoadEmployeeGrid", BM_Sps110Grid_LoadEmployeeGrid)
         ->Unit(benchmark::kMillisecond)
-        ->MinWarmUpTime(1);
+        ->MinWarmUpTime(bench::warmUpSeconds());
     benchmark::RegisterBenchmark("BM_Sps110Grid_RawSqlite", BM_Sps110Grid_RawSqlite)
         ->Unit(benchmark::kMillisecond)
-        ->MinWarmUpTime(1);
+        ->MinWarmUpTime(bench::warmUpSeconds());
     benchmark::RegisterBenchmark("BM_Sps110Grid_RawSqliteShown", BM_Sps110Grid_RawSqliteShown)
         ->Unit(benchmark::kMillisecond)
-        ->MinWarmUpTime(1);
+        ->MinWarmUpTime(bench::warmUpSeconds());
     return true;
 }();
 

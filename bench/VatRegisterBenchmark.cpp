@@ -5,6 +5,7 @@
 // print, from the Print key to the finished PDF, against the engine alone
 // laying out and writing the same print data (aim: within 1.5×), and the
 // engine against the same pages drawn with QPainter directly (aim: 1.2×).
+#include "SmokeRun.h"
 #include "AdoBenchSupport.h"
 #include "BenchApplication.h"
 #include "BenchDatabases.h"
@@ -155,7 +156,7 @@ void BM_VatRegisterLoad_Window(benchmark::State& state)
         state.SkipWithError("the register's lines are not shown");
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_VatRegisterLoad_Window)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_VatRegisterLoad_Window)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // Of which the read of the lines from the line table.
 void BM_VatRegisterLoad_LineStore(benchmark::State& state)
@@ -169,7 +170,7 @@ void BM_VatRegisterLoad_LineStore(benchmark::State& state)
     if (rows != size_t(kVatLines))
         state.SkipWithError("the store missed lines");
 }
-BENCHMARK(BM_VatRegisterLoad_LineStore)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_VatRegisterLoad_LineStore)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // The same rows read raw: the register's lines by its number, every column
 // into QString.
@@ -189,7 +190,7 @@ void BM_VatRegisterLoad_RawSqlite(benchmark::State& state)
     if (rows != kVatLines)
         state.SkipWithError("the raw read missed lines");
 }
-BENCHMARK(BM_VatRegisterLoad_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_VatRegisterLoad_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // The same rows read raw and shown as the window shows them: the lines put
 // in the register's order (the line number's value, equal values in the
@@ -269,7 +270,7 @@ void BM_VatRegisterLoad_RawSqliteShown(benchmark::State& state)
         state.SkipWithError("the floor's grid does not show the window's texts");
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_VatRegisterLoad_RawSqliteShown)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_VatRegisterLoad_RawSqliteShown)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // --- saving ----------------------------------------------------------------------
 
@@ -294,7 +295,7 @@ void BM_VatRegisterSave_Window(benchmark::State& state)
         state.SkipWithError("the save did not store the register's lines");
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_VatRegisterSave_Window)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_VatRegisterSave_Window)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // The same rows written raw in one transaction: the header updated by its
 // key, the lines deleted and inserted, each a prepared statement.
@@ -325,7 +326,7 @@ void BM_VatRegisterSave_RawSqlite(benchmark::State& state)
     if (storedVatLineCount() != kVatLines)
         state.SkipWithError("a raw write failed");
 }
-BENCHMARK(BM_VatRegisterSave_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_VatRegisterSave_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // --- printing --------------------------------------------------------------------
 
@@ -353,7 +354,7 @@ void BM_VatRegisterPrint_ToPdf(benchmark::State& state)
     failed(state, msgs);
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_VatRegisterPrint_ToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_VatRegisterPrint_ToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // The engine alone, on the report and print data the Print key left in the
 // preview: laid out afresh and written to PDF.
@@ -373,7 +374,7 @@ void BM_VatRegisterPrint_EngineToPdf(benchmark::State& state)
     failed(state, msgs);
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_VatRegisterPrint_EngineToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_VatRegisterPrint_EngineToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // The same pages drawn straight into a PDF by hand-written QPainter calls,
 // the engine's own laid-out pages serving as the list of what to draw.
@@ -388,6 +389,6 @@ void BM_VatRegisterPrint_QPainterToPdf(benchmark::State& state)
     failed(state, msgs);
     forms::FormRegistry::instance().clear();
 }
-BENCHMARK(BM_VatRegisterPrint_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_VatRegisterPrint_QPainterToPdf)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The conversions every window runs on every amount it shows or reads.
+#include "SmokeRun.h"
+
 #include "platform/vb/Convert.h"
 #include "platform/vb/Format.h"
 
@@ -8,7 +10,8 @@
 
 namespace {
 
-constexpr int kVbValues = 1'000'000;
+// A million values; ten thousand in a smoke run.
+const int kVbValues = bench::sized(1'000'000, 10'000);
 
 std::vector<double> vbAmounts()
 {

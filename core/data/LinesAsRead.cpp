@@ -3,13 +3,54 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/ForwardRead.h"
 #include "platform/ado/ProviderError.h"
+#include "platform/ado/SharedDatabase.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
+#include <QHash>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
+#include <variant>
+
+namespace {
+
+// The digest's keys, drawn once a run: rows that differ cannot be made to
+// come out alike by one who knows the program.
+struct DigestKeys {
+    size_t first;
+    size_t second;
+};
+
+const DigestKeys& digestKeys()
+{
+    static const DigestKeys keys = [] {
+        QRandomGenerator* random = QRandomGenerator::system();
+        return DigestKeys{size_t(random->generate64()), size_t(random->generate64())};
+    }();
+    return keys;
+}
+
+// Appends a value as its kind and its bytes, a text's length first, so
+// that no two different rows come out alike.
+void appendValue(QByteArray& row, char kind, const void* data, qsizetype size)
+{
+    row.append(kind);
+    const quint32 length = qToLittleEndian(quint32(size));
+    row.append(reinterpret_cast<const char*>(&length), sizeof length);
+    row.append(static_cast<const char*>(data), size);
+}
+
+template <typename T>
+void appendNumber(QByteArray& row, char kind, T number)
+{
+    appendValue(row, kind, &number, sizeof number);
+}
+
+}  // namespace
 
 LinesAsRead::LinesAsRead(Source source)
     : m_source(std::move(source)),
@@ -17,31 +58,45 @@ LinesAsRead::LinesAsRead(Source source)
 {
 }
 
-QByteArray LinesAsRead::rowOf(const ado::ForwardRead& read)
+LinesAsRead::~LinesAsRead() = default;
+LinesAsRead::LinesAsRead(LinesAsRead&&) noexcept = default;
+LinesAsRead& LinesAsRead::operator=(LinesAsRead&&) noexcept = default;
+
+LinesAsRead::RowDigest LinesAsRead::digestOf(const ado::ForwardRead& read) const
 {
-    // Each value as its kind and its text, the text's length first, so that
-    // no two different rows come out alike; a text cell as the engine's
-    // bytes, with no value made on the way.
-    QByteArray row;
-    const auto append = [&row](char kind, QByteArrayView text) {
-        row.append(kind);
-        const quint32 length = qToLittleEndian(quint32(text.size()));
-        row.append(reinterpret_cast<const char*>(&length), sizeof length);
-        row.append(text);
-    };
+    // Each value as its kind and its stored value: a text cell as the
+    // engine's bytes, any other as the value the field gives, in binary.
+    // Two rows come out alike only where every value is alike.
+    m_row.clear();
     for (int i = 0; i < read.fieldCount(); ++i) {
         const QByteArrayView bytes = read.textBytes(i);
         if (!bytes.isNull()) {
-            append(char(vb::VarType::String), bytes);
+            appendValue(m_row, char(vb::VarType::String), bytes.data(), bytes.size());
             continue;
         }
         const vb::Variant value = read.value(i);
-        if (value.isNull())
-            row.append(char(vb::VarType::Null));
-        else
-            append(char(value.type()), vb::CStr(value).toUtf8());
+        const char kind = char(value.type());
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, QString>)
+                    appendValue(m_row, kind, v.constData(), v.size() * qsizetype(sizeof(QChar)));
+                else if constexpr (std::is_same_v<T, vb::Currency>)
+                    appendNumber(m_row, kind, v.scaled());
+                else if constexpr (std::is_same_v<T, vb::Date>)
+                    appendNumber(m_row, kind, v.serial());
+                else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
+                    appendNumber(m_row, kind, double(v));
+                else if constexpr (std::is_integral_v<T>)
+                    appendNumber(m_row, kind, qint64(v));
+                else
+                    m_row.append(kind);  // Empty, Null
+            },
+            value.storage());
     }
-    return row;
+    const DigestKeys& keys = digestKeys();
+    return RowDigest{quint64(qHashBits(m_row.constData(), size_t(m_row.size()), keys.first)),
+                     quint64(qHashBits(m_row.constData(), size_t(m_row.size()), keys.second))};
 }
 
 LinesAsRead::Kept LinesAsRead::keptOf(const vb::Variant& key, std::vector<vb::Variant> lines)
@@ -51,13 +106,32 @@ LinesAsRead::Kept LinesAsRead::keptOf(const vb::Variant& key, std::vector<vb::Va
     return Kept{key, std::move(lines), {}};
 }
 
-std::vector<QByteArray> LinesAsRead::readRows(ado::Connection& connection, const Kept& kept) const
+std::vector<LinesAsRead::RowDigest> LinesAsRead::readRows(ado::Connection& connection, const Kept& kept) const
 {
-    std::vector<QByteArray> rows;
-    ado::ForwardRead read(connection, m_source.linesSql, kept.lines);
-    while (read.next())
-        rows.push_back(rowOf(read));
-    std::sort(rows.begin(), rows.end());
+    std::vector<RowDigest> rows;
+    const auto readAll = [&] {
+        while (m_read->next())
+            rows.push_back(digestOf(*m_read));
+        std::sort(rows.begin(), rows.end());
+    };
+    const std::shared_ptr<ado::SharedDatabase> database = connection.database();
+    if (m_read && database && m_read->database() == database.get()) {
+        try {
+            m_read->rerun(kept.lines);
+            readAll();
+            return rows;
+        } catch (const vb::Error&) {
+            // A statement kept past a change of the table's structure may
+            // fail where one prepared now does not: the rows are read
+            // afresh, and a failure of that read is raised.
+            rows.clear();
+        }
+    }
+    // Dropped first: a connection moved to another database lets go of the
+    // old one here.
+    m_read.reset();
+    m_read = std::make_unique<ado::ForwardRead>(connection, m_source.linesSql, kept.lines);
+    readAll();
     return rows;
 }
 
@@ -81,7 +155,7 @@ void LinesAsRead::begin(const vb::Variant& key, std::vector<vb::Variant> lines)
 void LinesAsRead::add(const ado::ForwardRead& row)
 {
     if (m_taking)
-        m_taking->rows.push_back(rowOf(row));
+        m_taking->rows.push_back(digestOf(row));
 }
 
 void LinesAsRead::end()
@@ -95,6 +169,7 @@ void LinesAsRead::end()
 
 void LinesAsRead::forget()
 {
+    m_read.reset();
     m_kept.reset();
     m_taking.reset();
     m_written.reset();

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,7 +28,10 @@ class ForwardRead;
 // it; saves of other records do not), and the whole save is refused with
 // the provider's "changed by another program" failure when the header row
 // is gone or the stored lines are no longer the ones taken. The lines are
-// compared as a set of rows, each with every column the query gives.
+// compared as a set of rows, each with every column the query gives: what
+// is kept of a row is a 128-bit digest of its values (each value's kind and
+// its stored value, a text as the engine's bytes), keyed afresh in each run
+// of the program, taken in the read's own pass; no copy of the rows.
 //
 // Every value reaches the database as a bound parameter; the names come
 // from code.
@@ -42,6 +46,9 @@ public:
     };
 
     explicit LinesAsRead(Source source);
+    ~LinesAsRead();
+    LinesAsRead(LinesAsRead&&) noexcept;
+    LinesAsRead& operator=(LinesAsRead&&) noexcept;
 
     // Reads and keeps the stored lines of the record whose header has the
     // key `key`, the lines query's marks filled by `lines` (none: the key).
@@ -74,18 +81,27 @@ public:
     void dropWritten() { m_written.reset(); }
 
 private:
+    struct RowDigest {
+        quint64 first = 0;
+        quint64 second = 0;
+        auto operator<=>(const RowDigest&) const = default;
+    };
     struct Kept {
         vb::Variant key;
         std::vector<vb::Variant> lines;  // the lines query's values
-        std::vector<QByteArray> rows;    // each row's values, sorted
+        std::vector<RowDigest> rows;     // each row's digest, sorted
     };
     static Kept keptOf(const vb::Variant& key, std::vector<vb::Variant> lines);
-    std::vector<QByteArray> readRows(ado::Connection& connection, const Kept& kept) const;
-    static QByteArray rowOf(const ado::ForwardRead& read);
+    std::vector<RowDigest> readRows(ado::Connection& connection, const Kept& kept) const;
+    RowDigest digestOf(const ado::ForwardRead& read) const;
 
     Source m_source;
     QString m_holdHeader;
     std::optional<Kept> m_kept;
     std::optional<Kept> m_taking;
     std::optional<Kept> m_written;
+    // A row's values laid end to end, its room kept from row to row.
+    mutable QByteArray m_row;
+    // The check's read, prepared once while the connection's database stays.
+    mutable std::unique_ptr<ado::ForwardRead> m_read;
 };

@@ -1,5 +1,6 @@
 #include "vat/registerdata/VatLineStore.h"
 
+#include "core/data/LinesAsRead.h"
 #include "core/data/Transaction.h"
 #include "core/data/sysQueries.h"
 #include "core/globals/sysGlobal.h"
@@ -104,14 +105,16 @@ VatLineStore::VatLineStore(QString table, QString numberColumn, QString lineNumb
                             + QStringLiteral(", Vat_Total, TaxInvoiceCustTaxID, TaxInvoiceCustBranch");
     const QString ofNumber = QStringLiteral(" where ") + numberColumn + QStringLiteral(" = ?");
     // The rows come in no set order: loadRows() puts them in the
-    // register's own, which no engine's sort would give.
-    m_select = QStringLiteral("select ") + columns + QStringLiteral(" from ") + table + ofNumber;
+    // register's own, which no engine's sort would give. The register's
+    // number comes last, read only as part of the lines as read.
+    m_select = QStringLiteral("select ") + columns + QStringLiteral(", ") + numberColumn + QStringLiteral(" from ")
+               + table + ofNumber;
     m_delete = QStringLiteral("delete from ") + table + ofNumber;
     m_newRows = QStringLiteral("select ") + numberColumn + QStringLiteral(", ") + columns + QStringLiteral(" from ")
                 + table + QStringLiteral(" where 1 = 0");
 }
 
-std::vector<LineRow> VatLineStore::loadRows(const QString& number) const
+std::vector<LineRow> VatLineStore::loadRows(const QString& number, LinesAsRead* asRead) const
 {
     // Read once front to back straight off the engine's statement; each
     // cell's text is made once and moved from then on. A text equal to the
@@ -120,7 +123,9 @@ std::vector<LineRow> VatLineStore::loadRows(const QString& number) const
     // are those above is not even converted. Empty texts are left alone: a
     // Null cell's stays a null text.
     ado::ForwardRead read(*gConnection, m_select, {vb::Variant(number)});
-    const size_t columns = size_t(read.fieldCount());
+    const size_t columns = size_t(read.fieldCount()) - 1;
+    if (asRead)
+        asRead->begin(vb::Variant(number));
     std::vector<LineRow> rows;
     // As many as the last register had: most loads are of registers of a
     // like size, and the list is not grown step by step.
@@ -129,6 +134,8 @@ std::vector<LineRow> VatLineStore::loadRows(const QString& number) const
     std::vector<std::string> bytesAbove(columns);
     std::vector<bool> hasBytesAbove(columns, false);
     while (read.next()) {
+        if (asRead)
+            asRead->add(read);
         rows.emplace_back().reserve(columns);
         LineRow& row = rows.back();
         const LineRow* above = rows.size() > 1 ? &rows[rows.size() - 2] : nullptr;
@@ -154,6 +161,8 @@ std::vector<LineRow> VatLineStore::loadRows(const QString& number) const
             row.emplace_back(std::move(text));
         }
     }
+    if (asRead)
+        asRead->end();
     m_expectedRows = rows.size();
     // The register's order is worked out here, each key once.
     if (m_order == VatLineOrder::Numeric)

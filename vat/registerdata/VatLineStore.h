@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class LinesAsRead;
+
 // The lines of the registers of one kind in their line table
 // ("VatSale_Detail", "VatBuy_Detail"): read in the register's order and
 // written back whole. The register number is always a bound value.
@@ -23,8 +25,11 @@ public:
     // written with four digits, compared as text. Equal keys ("1", "01")
     // go in the text order of the numbers. Null cells read as empty texts.
     std::vector<VatLine> load(const QString& number) const;
-    // The same lines as rows of eight texts in VatLine's order.
-    std::vector<LineRow> loadRows(const QString& number) const;
+    // The same lines as rows of eight texts in VatLine's order; taken by
+    // `asRead` in the same pass when given (its query: lineSql()).
+    std::vector<LineRow> loadRows(const QString& number, LinesAsRead* asRead = nullptr) const;
+    // The query of a register's lines, its one "?" the register's number.
+    const QString& lineSql() const { return m_select; }
     // Afterwards the register has exactly `lines`, with the line numbers
     // they carry and their texts unchanged. Runs in a transaction level of
     // its own: a failure leaves the stored lines as they were; raises what

@@ -63,8 +63,7 @@ VatRegisterWindow::VatRegisterWindow(VatRegisterMembers members)
       m_members(std::move(members)),
       m_lines(m_members.lineTable, m_members.numberColumn, m_members.lineNumberColumn, m_members.lineValueColumn,
               m_members.lineOrder),
-      m_linesAsRead({m_members.headerTable, m_members.numberColumn,
-                     QStringLiteral("select * from %1 where %2 = ?").arg(m_members.lineTable, m_members.numberColumn)}),
+      m_linesAsRead({m_members.headerTable, m_members.numberColumn, m_lines.lineSql()}),
       m_grid(MSHFlexGrid1, m_members.dateColumnCaption),
       m_entry(m_grid.table(), &m_grid.view(), VatLineGrid::ColNo, entryHooks())
 {
@@ -225,9 +224,8 @@ void VatRegisterWindow::endPick()
 void VatRegisterWindow::LoadRegisterLines()
 {
     endPick();
-    m_grid.showRows(m_lines.loadRows(text(BoxNumber)));
+    m_grid.showRows(m_lines.loadRows(text(BoxNumber), &m_linesAsRead));
     m_grid.applyDescriptionWidth();
-    m_linesAsRead.take(*gConnection, text(BoxNumber));
 }
 
 void VatRegisterWindow::SaveRegisterLines()
