@@ -54,9 +54,17 @@ bool MakeActive(QWidget* widget)
 
 bool PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QWidget* target = QApplication::focusWidget();
-    if (!target)
-        target = QApplication::activeWindow();
+    // A window manager activates a window in its own time: the key waits
+    // for a window to take it, as a user's would, up to two seconds.
+    QWidget* target = nullptr;
+    for (int waited = 0; waited <= 2000; waited += 20) {
+        target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        if (target)
+            break;
+        QTest::qWait(20);
+    }
     if (!target)
         return false;
     QTest::keyClick(target, key, modifiers);
