@@ -4,7 +4,6 @@
 #include "platform/ado/ForwardRead.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/SharedDatabase.h"
-#include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 
 #include <QHash>
@@ -12,9 +11,8 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <type_traits>
+#include <string>
 #include <utility>
-#include <variant>
 
 namespace {
 
@@ -34,20 +32,31 @@ const DigestKeys& digestKeys()
     return keys;
 }
 
-// Appends a value as its kind and its bytes, a text's length first, so
-// that no two different rows come out alike.
-void appendValue(QByteArray& row, char kind, const void* data, qsizetype size)
+// Appends a cell as its kind and its stored bytes, a text's length first,
+// so that no two different rows come out alike.
+void appendBytes(std::string& row, const void* data, size_t size)
 {
-    row.append(kind);
-    const quint32 length = qToLittleEndian(quint32(size));
-    row.append(reinterpret_cast<const char*>(&length), sizeof length);
     row.append(static_cast<const char*>(data), size);
 }
 
 template <typename T>
-void appendNumber(QByteArray& row, char kind, T number)
+void appendNumber(std::string& row, T number)
 {
-    appendValue(row, kind, &number, sizeof number);
+    appendBytes(row, &number, sizeof number);
+}
+
+void appendCell(std::string& row, const ado::EngineCell& cell)
+{
+    row.push_back(char(cell.kind));
+    switch (cell.kind) {
+    case ado::SqlValue::Kind::Null: break;
+    case ado::SqlValue::Kind::Integer: appendNumber(row, cell.integer); break;
+    case ado::SqlValue::Kind::Real: appendNumber(row, cell.real); break;
+    case ado::SqlValue::Kind::Text:
+        appendNumber(row, qToLittleEndian(quint32(cell.size)));
+        appendBytes(row, cell.text, size_t(cell.size));
+        break;
+    }
 }
 
 }  // namespace
@@ -64,39 +73,15 @@ LinesAsRead& LinesAsRead::operator=(LinesAsRead&&) noexcept = default;
 
 LinesAsRead::RowDigest LinesAsRead::digestOf(const ado::ForwardRead& read) const
 {
-    // Each value as its kind and its stored value: a text cell as the
-    // engine's bytes, any other as the value the field gives, in binary.
-    // Two rows come out alike only where every value is alike.
+    // Each cell as the engine stores it: its kind and its number, or a
+    // text's bytes, with no value made on the way. Two rows come out alike
+    // only where every stored value is alike.
     m_row.clear();
-    for (int i = 0; i < read.fieldCount(); ++i) {
-        const QByteArrayView bytes = read.textBytes(i);
-        if (!bytes.isNull()) {
-            appendValue(m_row, char(vb::VarType::String), bytes.data(), bytes.size());
-            continue;
-        }
-        const vb::Variant value = read.value(i);
-        const char kind = char(value.type());
-        std::visit(
-            [&](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, QString>)
-                    appendValue(m_row, kind, v.constData(), v.size() * qsizetype(sizeof(QChar)));
-                else if constexpr (std::is_same_v<T, vb::Currency>)
-                    appendNumber(m_row, kind, v.scaled());
-                else if constexpr (std::is_same_v<T, vb::Date>)
-                    appendNumber(m_row, kind, v.serial());
-                else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
-                    appendNumber(m_row, kind, double(v));
-                else if constexpr (std::is_integral_v<T>)
-                    appendNumber(m_row, kind, qint64(v));
-                else
-                    m_row.append(kind);  // Empty, Null
-            },
-            value.storage());
-    }
+    for (int i = 0; i < read.fieldCount(); ++i)
+        appendCell(m_row, read.storedCell(i));
     const DigestKeys& keys = digestKeys();
-    return RowDigest{quint64(qHashBits(m_row.constData(), size_t(m_row.size()), keys.first)),
-                     quint64(qHashBits(m_row.constData(), size_t(m_row.size()), keys.second))};
+    return RowDigest{quint64(qHashBits(m_row.data(), m_row.size(), keys.first)),
+                     quint64(qHashBits(m_row.data(), m_row.size(), keys.second))};
 }
 
 LinesAsRead::Kept LinesAsRead::keptOf(const vb::Variant& key, std::vector<vb::Variant> lines)

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ado {
@@ -29,9 +30,10 @@ class ForwardRead;
 // the provider's "changed by another program" failure when the header row
 // is gone or the stored lines are no longer the ones taken. The lines are
 // compared as a set of rows, each with every column the query gives: what
-// is kept of a row is a 128-bit digest of its values (each value's kind and
-// its stored value, a text as the engine's bytes), keyed afresh in each run
-// of the program, taken in the read's own pass; no copy of the rows.
+// is kept of a row is a 128-bit digest of its cells as the engine gives
+// them (each cell's kind and its number, or a text's bytes), keyed afresh
+// in each run of the program, taken in the read's own pass; no copy of the
+// rows.
 //
 // Every value reaches the database as a bound parameter; the names come
 // from code.
@@ -101,7 +103,7 @@ private:
     std::optional<Kept> m_taking;
     std::optional<Kept> m_written;
     // A row's values laid end to end, its room kept from row to row.
-    mutable QByteArray m_row;
+    mutable std::string m_row;
     // The check's read, prepared once while the connection's database stays.
     mutable std::unique_ptr<ado::ForwardRead> m_read;
 };

@@ -116,6 +116,13 @@ vb::Variant ForwardRead::value(int index) const
     return vb::Null;
 }
 
+const EngineCell& ForwardRead::storedCell(int index) const
+{
+    if (index < 0 || index >= int(m_cells.size()))
+        raiseAdo(AdoErr::ItemNotFound);
+    return m_cells[size_t(index)];
+}
+
 QByteArrayView ForwardRead::textBytes(int index) const
 {
     if (index < 0 || index >= int(m_cells.size()))

@@ -62,6 +62,11 @@ public:
     // view for any other cell (Null, a number, an index out of range; an
     // empty text may come as one too), whose text only text() gives.
     QByteArrayView textBytes(int index) const;
+    // The current row's cell `index` as the engine gave it (its kind, its
+    // number, or its text's UTF-8 bytes valid until the next step), with
+    // no value made: for a reader that compares rows as stored. With no
+    // current row, or an index out of range, raises as value() does.
+    const EngineCell& storedCell(int index) const;
 
 private:
     void bind(const std::vector<vb::Variant>& parameters);
