@@ -1,29 +1,18 @@
 #include "documents/documentdata/DocumentAmounts.h"
 
-#include "platform/vb/Error.h"
-
 namespace docamounts {
 
 namespace {
 
 constexpr auto kHalfAway = Money::Rounding::HalfAwayFromZero;
 
-bool isNoNumber(const vb::Error& e)
-{
-    return e.number() == vb::ErrNo::TypeMismatch || e.number() == vb::ErrNo::Overflow;
-}
-
 }  // namespace
 
 std::optional<Money> read(const QString& text)
 {
-    try {
-        return Money::parse(text);
-    } catch (const vb::Error& e) {
-        if (isNoNumber(e))
-            return std::nullopt;
-        throw;
-    }
+    // No number, or one past the largest amount: nothing, with no error
+    // raised on the way (an empty box is read at every total).
+    return Money::tryParse(text);
 }
 
 Money readOrZero(const QString& text)
@@ -33,13 +22,7 @@ Money readOrZero(const QString& text)
 
 std::optional<vb::Currency> readFactor(const QString& text)
 {
-    try {
-        return Money::parseFactor(text);
-    } catch (const vb::Error& e) {
-        if (isNoNumber(e))
-            return std::nullopt;
-        throw;
-    }
+    return Money::tryParseFactor(text);
 }
 
 vb::Currency readFactorOrZero(const QString& text)
