@@ -11,6 +11,7 @@
 #include "BenchApplication.h"
 #include "BenchDatabases.h"
 #include "InvoiceBenchDatabase.h"
+#include "RawLinesAsRead.h"
 
 #include "core/recordmode/RecordMode.h"
 #include "core/values/Money.h"
@@ -491,11 +492,15 @@ void BM_DocumentSave_InvoiceWindow(benchmark::State& state)
     forms::FormRegistry::instance().clear();
 }
 BENCHMARK(BM_DocumentSave_InvoiceWindow)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(bench::warmUpSeconds());
-// Its floor runs next, on the rows the window's saves leave, before the
+// Its floors run next, on the rows the window's saves leave, before the
 // raw saves below add and delete rows at the end of the line table (which
 // moves the rows the window added to other pages).
 void BM_DocumentSave_RawSqliteSameChecksShownAndRowsKept(benchmark::State& state);
 BENCHMARK(BM_DocumentSave_RawSqliteSameChecksShownAndRowsKept)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinWarmUpTime(bench::warmUpSeconds());
+void BM_DocumentSave_RawSqliteSameChecksShownRowsKeptHeldAndReadBack(benchmark::State& state);
+BENCHMARK(BM_DocumentSave_RawSqliteSameChecksShownRowsKeptHeldAndReadBack)
     ->Unit(benchmark::kMicrosecond)
     ->MinWarmUpTime(bench::warmUpSeconds());
 
@@ -622,10 +627,17 @@ enum class SavedRows {
 // its ItemId only while it holds what was read (lines keep their ItemIds
 // from save to save). Made once, the invoice then has its 20 lines, stored
 // as `rows` says, and its header as read; each save() writes the next of
-// seven sets of lines.
+// seven sets of lines. With HeldAndReadBack, also what the window's save
+// of an invoice read before does in its transaction: the invoice's header
+// row held first; its stored lines, as the window's lines query gives them,
+// compared with the ones kept from the read before (in the same read that
+// gives their ItemIds); the lines read back and kept last. The lines are
+// taken once when it is made, as the window's move to the invoice takes
+// them.
 class SameChecksSave {
 public:
-    explicit SameChecksSave(int invoice, SavedRows rows = SavedRows::AddedTogether)
+    explicit SameChecksSave(int invoice, SavedRows rows = SavedRows::AddedTogether,
+                            bench::LinesAsReadWork work = bench::LinesAsReadWork::Without)
         : m_invoice(invoice), m_number(InvoiceBenchDatabase::number(invoice))
     {
         const QString headerSet = kHeaderColumns.mid(kHeaderColumns.indexOf(QLatin1Char(',')) + 2);
@@ -690,6 +702,13 @@ public:
         m_header = sqlite3_step(m_readBack) == SQLITE_ROW ? readTexts(m_readBack, 0, 19) : ReadTexts();
         sqlite3_reset(m_readBack);
         m_ok = m_header.size() == 19 && m_ok;
+        if (work == bench::LinesAsReadWork::HeldAndReadBack) {
+            m_asRead.emplace(gConnection->handle(), QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"),
+                             QStringLiteral("SELECT ") + kLineColumns
+                                 + QStringLiteral(" FROM ItemInvoice WHERE InvoiceNo = ? ORDER BY ItemId"),
+                             m_number);
+            m_asRead->take();
+        }
     }
     ~SameChecksSave()
     {
@@ -702,6 +721,9 @@ public:
 
     const QString& number() const { return m_number; }
     bool ok() const { return m_ok; }
+    // False when a save found the header gone or the stored lines not the
+    // ones kept.
+    bool linesAsKept() const { return m_linesAsKept; }
     // The header's 19 columns besides the number as the last save read them back.
     const ReadTexts& header() const { return m_header; }
     // The totals the next save writes.
@@ -711,6 +733,8 @@ public:
     {
         const int v = ++m_variant % 7;
         m_ok = stepToEnd(m_begin) == SQLITE_DONE && m_ok;
+        if (m_asRead)
+            m_linesAsKept = m_asRead->hold() && m_linesAsKept;
         m_ok = stepToEnd(m_savepoint) == SQLITE_DONE && m_ok;
         const std::array<QString, 19> texts = headerTexts(m_invoice, m_totals[size_t(v)]);
         for (int i = 0; i < 19; ++i)
@@ -725,9 +749,16 @@ public:
         bindText(m_stored, 1, m_number);
         std::vector<std::pair<qint64, ReadTexts>> rows;
         rows.reserve(kSavedLines);
-        while (sqlite3_step(m_stored) == SQLITE_ROW)
+        if (m_asRead)
+            m_asRead->beginCompare();
+        while (sqlite3_step(m_stored) == SQLITE_ROW) {
             rows.emplace_back(sqlite3_column_int64(m_stored, 0), readTexts(m_stored, 1, 7));
+            if (m_asRead)
+                m_asRead->compareRow(m_stored, 1);
+        }
         sqlite3_reset(m_stored);
+        if (m_asRead)
+            m_linesAsKept = m_asRead->endCompare() && m_linesAsKept;
         m_ok = rows.size() == size_t(kSavedLines) && m_ok;
         const std::vector<DocumentLine>& lines = m_variants[size_t(v)];
         for (size_t k = 0; k < lines.size() && k < rows.size(); ++k) {
@@ -739,6 +770,8 @@ public:
             bindRead(m_line, 9, rows[k].second);
             m_ok = stepToEnd(m_line) == SQLITE_DONE && sqlite3_changes(gConnection->handle()) == 1 && m_ok;
         }
+        if (m_asRead)
+            m_asRead->readBack();
         m_ok = stepToEnd(m_commit) == SQLITE_DONE && m_ok;
     }
 
@@ -760,6 +793,8 @@ private:
     ReadTexts m_header;
     int m_variant = 0;
     bool m_ok = true;
+    std::optional<bench::RawLinesAsRead> m_asRead;
+    bool m_linesAsKept = true;
 };
 
 // The fair floor of the window's rows: SameChecksSave's statements alone.
@@ -817,7 +852,8 @@ void showEnabledState(frmInvoice& w, const EnabledState& state)
 // back as Edit leaves it, with the totals of the lines to be saved typed,
 // so every timed switch changes a state, as the window's save does. At the
 // end the window must show what its own Save showed.
-void rawSaveAndShow(benchmark::State& state, int invoice, SavedRows rows)
+void rawSaveAndShow(benchmark::State& state, int invoice, SavedRows rows,
+                    bench::LinesAsReadWork work = bench::LinesAsReadWork::Without)
 {
     useInvoices(true);
     vb::ScriptedMsgBox msgs;
@@ -838,7 +874,7 @@ void rawSaveAndShow(benchmark::State& state, int invoice, SavedRows rows)
     const std::vector<forms::TextBox*> boxes = headerBoxes(w);
     const DocumentBoxes& b = w.members().boxes();
     const QString counter = w.txtRecords.Text();
-    SameChecksSave raw(invoice, rows);
+    SameChecksSave raw(invoice, rows, work);
     raw.save();
     for (auto _ : state) {
         state.PauseTiming();
@@ -870,6 +906,8 @@ void rawSaveAndShow(benchmark::State& state, int invoice, SavedRows rows)
         return;
     if (!raw.ok() || storedInvoiceLineCount(raw.number()) != kSavedLines)
         fail(state, QStringLiteral("a raw write failed"));
+    else if (!raw.linesAsKept())
+        fail(state, QStringLiteral("the lines read in a save's transaction were not the ones kept"));
     else if (enabledState(w) != saved)
         fail(state, QStringLiteral("the controls switched by hand differ from the window's after its save"));
     forms::FormRegistry::instance().clear();
@@ -893,6 +931,15 @@ BENCHMARK(BM_DocumentSave_RawSqliteSameChecksAndShown)
 void BM_DocumentSave_RawSqliteSameChecksShownAndRowsKept(benchmark::State& state)
 {
     rawSaveAndShow(state, kWindowSaved, SavedRows::StoredKept);
+}
+
+// The same with the window's whole work in the transaction, as its save of
+// an invoice read before does it: the header row held, the stored lines
+// compared with the ones kept, and read back after the write
+// (SameChecksSave with HeldAndReadBack).
+void BM_DocumentSave_RawSqliteSameChecksShownRowsKeptHeldAndReadBack(benchmark::State& state)
+{
+    rawSaveAndShow(state, kWindowSaved, SavedRows::StoredKept, bench::LinesAsReadWork::HeldAndReadBack);
 }
 
 // --- the window over an empty table (last: it opens the other database) ---------

@@ -17,7 +17,10 @@
 // - save: `SaveDetail` between BeginTrans and CommitTrans, against BEGIN,
 //   the delete, a prepared INSERT a line and COMMIT, the same values stored
 //   with the same checks (SaveRawSqliteSameChecks; SaveRawSqlite binds
-//   without a check);
+//   without a check); SaveRawSqliteSameChecksHeldAndReadBack adds what the
+//   save of a return read before does in its transaction: the header row
+//   held and the stored lines compared with the kept ones first, the lines
+//   read back and kept last;
 // - pages: the page rows built by `createRecordset`, against the same rows
 //   written straight from the cells in page order, by position;
 // - print: the cover and the pages through the report engine to PDF,
@@ -28,6 +31,7 @@
 #include "BenchDatabases.h"
 #include "DirectDrawing.h"
 #include "ExportBenchSupport.h"
+#include "RawLinesAsRead.h"
 
 #include "core/linegrid/LineGridView.h"
 #include "core/returns/ReturnPrintPlan.h"
@@ -62,6 +66,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -224,6 +229,18 @@ inline bool sameGridTexts(const forms::FlexGrid& shown, const forms::FlexGrid& w
     return true;
 }
 
+// The detail query of the window's load, by hand: the stored fields, the
+// return's number and the line's record number, the same filter and order.
+inline QString rawDetailQuery(const lineentry::LineStorage& storage)
+{
+    QStringList names;
+    for (const auto& field : storage.fields)
+        names << field.name;
+    names << storage.returnField << storage.lineIdField;
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+        .arg(names.join(QStringLiteral(", ")), storage.table, storage.returnField, storage.order);
+}
+
 // The floor that does the window's work: the fields the grid shows read
 // raw (the same filter and order), each cell's shown text made by hand
 // (an amount "#,##0.00", a type or condition as its entry's text), and
@@ -233,13 +250,7 @@ inline void measureLoadRawShown(benchmark::State& state, const QString& windowNa
 {
     using lineentry::StoredKind;
     const lineentry::LineStorage& storage = data.storage;
-    QStringList names;
-    for (const auto& field : storage.fields)
-        names << field.name;
-    names << storage.returnField << storage.lineIdField;
-    sqlite3_stmt* query = prepare(gConnection->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                                                             .arg(names.join(QStringLiteral(", ")), storage.table,
-                                                                  storage.returnField, storage.order));
+    sqlite3_stmt* query = prepare(gConnection->handle(), rawDetailQuery(storage));
     ShownLines shown(windowName, data);
     shown.grid.setAllowUserResizing(forms::FlexGrid::flexResizeBoth);
     const std::vector<LineColumn>& columns = data.columns;
@@ -593,9 +604,12 @@ inline int declaredTextSize(sqlite3* db, const QString& table, const QString& co
 // amount refused below nought where its column refuses one and stored as
 // the program stores it (a whole amount as an integer, any other as a
 // real), an empty type or condition Null, a type as its code's text, a
-// condition as its code.
+// condition as its code. With HeldAndReadBack, the window's whole work:
+// the lines taken once before the first save, as the window's load takes
+// them, and each save holding the header row and comparing the stored
+// lines first, reading them back last.
 inline void measureSaveRawSameChecks(benchmark::State& state, LineEntryLines& lines, const QString& number,
-                                     int lineCount)
+                                     int lineCount, LinesAsReadWork work = LinesAsReadWork::Without)
 {
     using lineentry::StoredKind;
     const lineentry::LineEntryLineData& data = lines.data();
@@ -615,10 +629,18 @@ inline void measureSaveRawSameChecks(benchmark::State& state, LineEntryLines& li
     sqlite3_stmt* insert = prepare(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
                                            .arg(storage.table, names.join(QStringLiteral(", ")),
                                                 QStringLiteral(", ?").repeated(names.size() - 1)));
+    std::optional<RawLinesAsRead> asRead;
+    if (work == LinesAsReadWork::HeldAndReadBack) {
+        asRead.emplace(db, storage.headerTable, QStringLiteral("ID"), rawDetailQuery(storage), number);
+        asRead->take();
+    }
     bool refused = false;
+    bool changed = false;
     for (auto _ : state) {
         sqlite3_step(begin);
         sqlite3_reset(begin);
+        if (asRead)
+            changed |= !asRead->check();
         bindText(remove, 1, number);
         sqlite3_step(remove);
         sqlite3_reset(remove);
@@ -662,6 +684,8 @@ inline void measureSaveRawSameChecks(benchmark::State& state, LineEntryLines& li
             sqlite3_step(insert);
             sqlite3_reset(insert);
         }
+        if (asRead)
+            asRead->readBack();
         sqlite3_step(commit);
         sqlite3_reset(commit);
     }
@@ -669,6 +693,8 @@ inline void measureSaveRawSameChecks(benchmark::State& state, LineEntryLines& li
         sqlite3_finalize(s);
     if (refused || storedLineCount(data, number) != lineCount)
         state.SkipWithError("a raw write failed or refused a line");
+    else if (changed || (asRead && asRead->keptRows() != size_t(lineCount)))
+        state.SkipWithError("the lines read in a save's transaction were not the ones kept");
 }
 
 // --- the page rows -----------------------------------------------------------------
@@ -1004,6 +1030,11 @@ inline void registerLineMeasures(const StoredLineReturn& r)
          [&r](benchmark::State& s) { r.use(); measureSaveRaw(s, r.loaded(), r.number, r.lineCount); }},
         {"_SaveRawSqliteSameChecks",
          [&r](benchmark::State& s) { r.use(); measureSaveRawSameChecks(s, r.loaded(), r.number, r.lineCount); }},
+        {"_SaveRawSqliteSameChecksHeldAndReadBack",
+         [&r](benchmark::State& s) {
+             r.use();
+             measureSaveRawSameChecks(s, r.loaded(), r.number, r.lineCount, LinesAsReadWork::HeldAndReadBack);
+         }},
     };
     for (const auto& [name, run] : measures)
         benchmark::RegisterBenchmark((r.prefix + name).c_str(), run)

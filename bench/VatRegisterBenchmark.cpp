@@ -11,6 +11,7 @@
 #include "BenchDatabases.h"
 #include "DirectDrawing.h"
 #include "InvoiceBenchDatabase.h"
+#include "RawLinesAsRead.h"
 
 #include "core/recordmode/RecordMode.h"
 #include "core/globals/sysGlobal.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -298,8 +300,13 @@ void BM_VatRegisterSave_Window(benchmark::State& state)
 BENCHMARK(BM_VatRegisterSave_Window)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
 
 // The same rows written raw in one transaction: the header updated by its
-// key, the lines deleted and inserted, each a prepared statement.
-void BM_VatRegisterSave_RawSqlite(benchmark::State& state)
+// key, the lines deleted and inserted, each a prepared statement. With
+// HeldAndReadBack, the window's whole work: the register's lines taken
+// once before the first save, as the window's load takes them (every
+// column of its lines query), and each save holding the header row and
+// comparing the stored lines first, reading them back last, in the same
+// transaction.
+void rawVatSave(benchmark::State& state, bench::LinesAsReadWork work)
 {
     useVatRegister();
     sqlite3* db = gConnection->handle();
@@ -310,8 +317,19 @@ void BM_VatRegisterSave_RawSqlite(benchmark::State& state)
     sqlite3_stmt* remove = prepareVat(db, QStringLiteral("DELETE FROM VatSale_Detail WHERE VatSaleNo = ?"));
     sqlite3_stmt* insert = prepareVat(db, QStringLiteral("INSERT INTO VatSale_Detail (VatSaleNo, ") + kDetailColumns
                                               + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    std::optional<bench::RawLinesAsRead> asRead;
+    if (work == bench::LinesAsReadWork::HeldAndReadBack) {
+        asRead.emplace(db, QStringLiteral("VatSale"), QStringLiteral("VatSaleNo"),
+                       QStringLiteral("SELECT ") + kDetailColumns
+                           + QStringLiteral(", VatSaleNo FROM VatSale_Detail WHERE VatSaleNo = ?"),
+                       kNumber);
+        asRead->take();
+    }
+    bool changed = false;
     for (auto _ : state) {
         stepToEnd(begin);
+        if (asRead)
+            changed |= !asRead->check();
         bindText(update, 1, QStringLiteral("1,000,000.00"));
         bindText(update, 2, QStringLiteral("70,000.00"));
         bindText(update, 3, kNumber);
@@ -319,14 +337,31 @@ void BM_VatRegisterSave_RawSqlite(benchmark::State& state)
         bindText(remove, 1, kNumber);
         stepToEnd(remove);
         insertLines(insert, 0);
+        if (asRead)
+            asRead->readBack();
         stepToEnd(commit);
     }
     for (sqlite3_stmt* s : {begin, commit, update, remove, insert})
         sqlite3_finalize(s);
     if (storedVatLineCount() != kVatLines)
         state.SkipWithError("a raw write failed");
+    else if (changed || (asRead && asRead->keptRows() != size_t(kVatLines)))
+        state.SkipWithError("the lines read in a save's transaction were not the ones kept");
+}
+
+void BM_VatRegisterSave_RawSqlite(benchmark::State& state)
+{
+    rawVatSave(state, bench::LinesAsReadWork::Without);
 }
 BENCHMARK(BM_VatRegisterSave_RawSqlite)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::warmUpSeconds());
+
+void BM_VatRegisterSave_RawSqliteHeldAndReadBack(benchmark::State& state)
+{
+    rawVatSave(state, bench::LinesAsReadWork::HeldAndReadBack);
+}
+BENCHMARK(BM_VatRegisterSave_RawSqliteHeldAndReadBack)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(bench::warmUpSeconds());
 
 // --- printing --------------------------------------------------------------------
 
