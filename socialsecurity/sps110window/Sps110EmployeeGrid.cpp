@@ -1,5 +1,6 @@
 #include "socialsecurity/sps110window/Sps110EmployeeGrid.h"
 
+#include "core/data/LinesAsRead.h"
 #include "core/globals/sysGlobal.h"
 #include "core/values/Money.h"
 #include "core/values/modGen_Func.h"
@@ -114,15 +115,22 @@ std::vector<LineRow> Sps110EmployeeGrid::employeeRows(const QString& sql, const 
 }
 
 std::vector<Sps110EmployeeGrid::SavedLine> Sps110EmployeeGrid::savedLines(const QString& returnId,
-                                                                       LineAmountForm contributionForm)
+                                                                       LineAmountForm contributionForm,
+                                                                       LinesAsRead* asRead)
 {
+    // The lines query gives every column of the table: what is kept as
+    // read is what a save's check reads again.
     ado::ForwardRead read(*gConnection, kLines, {vb::Variant(returnId)});
     const int code = read.indexOf(QStringLiteral("EMPLOYEE_NO"));
     const int fields[] = {read.indexOf(QStringLiteral("Employee_CARDID")),
                           read.indexOf(QStringLiteral("employee_name")),
                           read.indexOf(QStringLiteral("salary_total")), read.indexOf(QStringLiteral("employee_total"))};
     std::vector<SavedLine> lines;
+    if (asRead)
+        asRead->begin(vb::Variant(returnId));
     while (read.next()) {
+        if (asRead)
+            asRead->add(read);
         SavedLine line{LineRow(ColumnCount), {}};
         line.row[ColTick] = sps110::TickedMark;
         for (size_t i = 0; i < 4; ++i) {
@@ -140,6 +148,8 @@ std::vector<Sps110EmployeeGrid::SavedLine> Sps110EmployeeGrid::savedLines(const 
         line.row[ColEmployee] = read.text(code);
         lines.push_back(std::move(line));
     }
+    if (asRead)
+        asRead->end();
     return lines;
 }
 
@@ -177,9 +187,10 @@ void Sps110EmployeeGrid::setGridOperation(const QString& returnId, const sps110:
     show(listed);
 }
 
-void Sps110EmployeeGrid::setGridOperationForEdit(const QString& returnId, const sps110::ContributionRule& rule)
+void Sps110EmployeeGrid::setGridOperationForEdit(const QString& returnId, const sps110::ContributionRule& rule,
+                                                 LinesAsRead* asRead)
 {
-    std::vector<SavedLine> lines = savedLines(returnId, LineAmountForm::Satang);
+    std::vector<SavedLine> lines = savedLines(returnId, LineAmountForm::Satang, asRead);
     // A return without lines lists its insured employees all the same.
     std::vector<LineRow> others = employeeRows(kOtherEmployees, {vb::Variant(returnId)}, returnId, rule);
     // The rows put together in one list made to size: a long return's

@@ -11,6 +11,8 @@
 #include <array>
 #include <vector>
 
+class LinesAsRead;
+
 namespace forms {
 class FlexGrid;
 }
@@ -63,8 +65,10 @@ public:
     void setGridOperation(const QString& returnId, const sps110::ContributionRule& rule);
     // A saved return: its lines first, ticked, with their stored values;
     // then the other insured employees, unticked, computed. A return
-    // without lines lists the insured employees unticked.
-    void setGridOperationForEdit(const QString& returnId, const sps110::ContributionRule& rule);
+    // without lines lists the insured employees unticked. The lines as
+    // read go to `asRead` when given (every column, in the read's pass).
+    void setGridOperationForEdit(const QString& returnId, const sps110::ContributionRule& rule,
+                                 LinesAsRead* asRead = nullptr);
 
     // The first grid row (1..) whose employee code equals `code` exactly;
     // -1.
@@ -94,7 +98,9 @@ private:
     // The lines of the return, in their order; the contribution held and
     // shown in `contributionForm` (whole baht where a new return takes
     // them over its computed lines, to the satang for a saved return).
-    static std::vector<SavedLine> savedLines(const QString& returnId, LineAmountForm contributionForm);
+    // Each row read goes to `asRead` when given, begun and ended here.
+    static std::vector<SavedLine> savedLines(const QString& returnId, LineAmountForm contributionForm,
+                                             LinesAsRead* asRead = nullptr);
     // The table into the grid; the name column narrowed for more than ten
     // `listed` employees.
     void show(int listed);

@@ -190,8 +190,7 @@ void frmSPS110::reloadForPeriod()
     // The saved lines are listed again as now stored.
     if (isLoadingRecord())
         return;
-    LoadEmployeeGrid();
-    linesReloaded();
+    reloadLinesAsRead();
 }
 
 // ---------------------------------------------------------------------------
@@ -289,7 +288,9 @@ void frmSPS110::LoadEmployeeGrid()
         m_grid.setGridOperation(boxText(BoxId), rule);
         listed = true;
     } else if (PrimaryCLS && PrimaryCLS->RecordCount() > 0) {
-        m_grid.setGridOperationForEdit(boxText(BoxId), rule);
+        // The saved lines, as the grid reads them, are what a save compares
+        // with.
+        m_grid.setGridOperationForEdit(boxText(BoxId), rule, linesAsReadOfLoad());
         listed = true;
     }
     queryLines();

@@ -1,10 +1,14 @@
 #include "socialsecurity/twins/TwinLineStore.h"
 
+#include "core/data/LinesAsRead.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/ForwardRead.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Convert.h"
 
 #include <QStringList>
+
+#include <optional>
 
 namespace twinlines {
 
@@ -53,28 +57,50 @@ std::vector<Employee> chosenEmployees(const TwinLineLayout& layout, bool allEmpl
 }
 
 void LoadDetail(LineTable& table, const TwinLineLayout& layout, const QString& recordId,
-                ado::Connection& connection)
+                ado::Connection& connection, LinesAsRead* asRead)
 {
     table.clear();
-    ado::Recordset rs;
-    rs.Open(QStringLiteral("select * from %1 where SPS_ID = ? order by %2").arg(layout.lineTable, layout.order),
-            connection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText, {vb::Variant(recordId)});
+    // Read once front to back; every column of the lines table comes, so
+    // that the rows kept as read are those a save's check reads again.
+    const QString sql =
+        QStringLiteral("select * from %1 where SPS_ID = ? order by %2").arg(layout.lineTable, layout.order);
+    ado::ForwardRead read(connection, sql, {vb::Variant(recordId)});
+    // The columns are looked for once there is a line.
+    struct Columns {
+        std::vector<int> texts;
+        int date = -1;
+        int reason = -1;
+    };
+    std::optional<Columns> columns;
     std::vector<LineRow> rows;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
+    if (asRead)
+        asRead->begin(vb::Variant(recordId));
+    while (read.next()) {
+        if (asRead)
+            asRead->add(read);
+        if (!columns) {
+            columns.emplace();
+            for (const StoredColumn& stored : layout.texts)
+                columns->texts.push_back(read.indexOf(stored.name));
+            columns->date = read.indexOf(layout.dateColumn);
+            if (!layout.reasonColumn.isEmpty())
+                columns->reason = read.indexOf(layout.reasonColumn);
+        }
         LineRow row(size_t(table.columnCount()));
         row[size_t(layout.tick)] = TickMark;
-        for (const StoredColumn& stored : layout.texts)
-            row[size_t(stored.gridColumn)] = text(rs, stored.name);
-        row[size_t(layout.date)] = text(rs, layout.dateColumn);
+        for (size_t i = 0; i < layout.texts.size(); ++i)
+            row[size_t(layout.texts[i].gridColumn)] = read.text(columns->texts[i]);
+        row[size_t(layout.date)] = read.text(columns->date);
         row[size_t(layout.recordId)] = recordId;
-        if (!layout.reasonColumn.isEmpty()) {
-            const QString reason = text(rs, layout.reasonColumn);
+        if (columns->reason >= 0) {
+            const QString reason = read.text(columns->reason);
             for (int k = 1; k <= ReasonCount; ++k)
                 row[size_t(layout.firstReason + k - 1)] = getTypeValue(qint16(k), reason);
         }
         rows.push_back(std::move(row));
     }
-    rs.Close();
+    if (asRead)
+        asRead->end();
     table.assign(std::move(rows));
 }
 

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class LinesAsRead;
+
 namespace ado {
 class Connection;
 }
@@ -15,9 +17,10 @@ namespace twinlines {
 // The saved lines of record `recordId` as the table's lines, in the order
 // they were written (`id`): ticked, the record's ID in its column, a Null
 // or empty value an empty cell; SPS6-09's stored reason as its six marks.
-// None: the table has no line.
+// None: the table has no line. Each row read, with every column of the
+// lines table, goes to `asRead` when given (begun and ended here).
 void LoadDetail(LineTable& table, const TwinLineLayout& layout, const QString& recordId,
-                ado::Connection& connection);
+                ado::Connection& connection, LinesAsRead* asRead = nullptr);
 
 // Replaces the saved lines of record `recordId` by the table's ticked
 // lines, in their order: the date as the line's text (Null when empty), the

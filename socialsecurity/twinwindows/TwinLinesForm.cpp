@@ -26,7 +26,8 @@ void TwinLinesForm::LoadDetail()
         m_panel.clearGrid();
         return;
     }
-    m_panel.LoadDetail(boxText(members().id));
+    // The lines as the grid reads them are what a save compares with.
+    m_panel.LoadDetail(boxText(members().id), linesAsReadOfLoad());
 }
 
 void TwinLinesForm::beforeOwnAction(RecordAction)

@@ -135,9 +135,9 @@ void TwinLinesPanel::FillPayeeCombo()
         CboEmployee.setListIndex(0);
 }
 
-void TwinLinesPanel::LoadDetail(const QString& recordId)
+void TwinLinesPanel::LoadDetail(const QString& recordId, LinesAsRead* asRead)
 {
-    twinlines::LoadDetail(m_table, m_layout, recordId, *gConnection);
+    twinlines::LoadDetail(m_table, m_layout, recordId, *gConnection, asRead);
     if (m_table.filledCount() == 0) {
         m_view->showAll();
     } else {

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+class LinesAsRead;
+
 // The lines tab of the SPS1-03/1 and SPS6-09 forms, set up by the form's
 // TwinLineLayout: the employee grid MSHFlexGrid1, the employee list
 // CboEmployee with CmdAdd and CmdDelete, the note under the grid, and as
@@ -54,8 +56,9 @@ public:
 
     // The employee list: " พนักงานทุกคน" and every employee's name, once.
     void FillPayeeCombo();
-    // The record's saved lines, or the blank row.
-    void LoadDetail(const QString& recordId);
+    // The record's saved lines, or the blank row; the lines as read go to
+    // `asRead` when given (twinlines::LoadDetail).
+    void LoadDetail(const QString& recordId, LinesAsRead* asRead = nullptr);
     // Back to the blank row.
     void clearGrid();
     // The employees chosen in the list, each not yet listed.

@@ -187,17 +187,33 @@ void SocialSecurityForm::showRecord()
         showOwnRecord();
         ShowPayPerson();
     }
-    reloadLines();
-    linesReloaded();
+    reloadLinesAsRead();
 }
 
-void SocialSecurityForm::linesReloaded()
+bool SocialSecurityForm::showsStoredRecord() const
+{
+    return mode() != RecordMode::Adding && PrimaryCLS && PrimaryCLS->RecordCount() > 0;
+}
+
+void SocialSecurityForm::reloadLinesAsRead()
 {
     // A new form has no stored lines to compare with.
-    if (mode() != RecordMode::Adding && PrimaryCLS && PrimaryCLS->RecordCount() > 0)
-        m_linesAsRead.take(*gConnection, boxText(m_members.id));
-    else
+    if (!showsStoredRecord()) {
         m_linesAsRead.forget();
+        reloadLines();
+        return;
+    }
+    // The form's load keeps the lines as it reads them. Until it has, none
+    // are known: a load that fails on the way, before its read or in it,
+    // leaves a save or delete refused, never compared with the lines of
+    // the record shown before.
+    const QString id = boxText(m_members.id);
+    m_linesAsRead.begin(id);
+    reloadLines();
+    // A load that read no lines (it had nothing to list them in) leaves
+    // them to be read here.
+    if (!m_linesAsRead.holds())
+        m_linesAsRead.take(*gConnection, id);
 }
 
 void SocialSecurityForm::recordShown()

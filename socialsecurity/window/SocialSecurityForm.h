@@ -84,9 +84,17 @@ protected:
     virtual void showOwnRecord() {}
     // The form's lines for the record shown, rebuilt.
     virtual void reloadLines() {}
-    // After the form's lines were read again from the stored ones: they are
-    // what its save or delete compares with.
-    void linesReloaded();
+    // The form's lines rebuilt (reloadLines) and the stored ones it read
+    // kept as what its save or delete compares with.
+    void reloadLinesAsRead();
+    // A stored record is shown (not a new one, and not none): its lines are
+    // what a save or delete compares with.
+    bool showsStoredRecord() const;
+    // Where the form's load keeps the stored lines of the record shown as
+    // it reads them, in its own pass (LinesAsRead's begin, each row, end),
+    // with the table's every column as the lines query gives them; none
+    // when no stored record is shown.
+    LinesAsRead* linesAsReadOfLoad() { return showsStoredRecord() ? &m_linesAsRead : nullptr; }
     // The form's boxes from its own controls, first thing at Save.
     virtual void storeOwnEntries() {}
     // The form's own save checks, after the family's; false refuses.

@@ -378,4 +378,44 @@ TEST_P(SocialSecuritySharing, APeriodPickedReadsTheLinesTheSaveComparesWith)
     }
 }
 
+// A form whose lines could not be read when it was shown (here: their
+// table was away) is not compared with the lines of the form shown before:
+// its delete is refused until it is shown again, and then passes.
+TEST_P(SocialSecuritySharing, AFormWhoseLinesCouldNotBeReadRefusesItsDeleteUntilShownAgain)
+{
+    for (const Form& form : forms()) {
+        SCOPED_TRACE(form.name);
+        SocialSecurityForm& b = shownFresh(form, 2);
+        const QString away = form.lineTable + QStringLiteral("_AWAY");
+        db->run(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(form.lineTable, away));
+        msgs.clear();
+        click(b, QStringLiteral("NextRecord"));
+        db->run(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(away, form.lineTable));
+        ASSERT_EQ(b.txtFieldData(form.idBox).Text(), QStringLiteral("2"));
+        const QStringList linesOfTwo = storedLines(form, QStringLiteral("2"));
+        ASSERT_EQ(linesOfTwo.size(), 2);
+
+        msgs.clear();
+        msgs.answer(vb::vbYes);
+        click(b, QStringLiteral("Delete"));
+        ASSERT_EQ(msgs.shown().size(), 2u) << windowtest::shownPrompts(msgs).toStdString();
+        EXPECT_TRUE(msgs.last().prompt.contains(windowtest::kNotDeleted)) << msgs.last().prompt.toStdString();
+        EXPECT_EQ(storedHeader(form, QStringLiteral("2")).size(), 1);
+        EXPECT_EQ(storedLines(form, QStringLiteral("2")), linesOfTwo);
+
+        // Shown again, its lines are read: the delete takes the form and
+        // its lines.
+        click(b, QStringLiteral("FirstRecord"));
+        click(b, QStringLiteral("NextRecord"));
+        ASSERT_EQ(b.txtFieldData(form.idBox).Text(), QStringLiteral("2"));
+        msgs.clear();
+        msgs.answer(vb::vbYes);
+        click(b, QStringLiteral("Delete"));
+        windowtest::expectNoneChangedElsewhere(msgs);
+        EXPECT_TRUE(storedHeader(form, QStringLiteral("2")).isEmpty()) << windowtest::shownPrompts(msgs).toStdString();
+        EXPECT_TRUE(storedLines(form, QStringLiteral("2")).isEmpty());
+        EXPECT_EQ(storedLines(form).size(), 2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SocialSecuritySharing, bothEngines(), engineCaseName);

@@ -84,6 +84,13 @@ struct Pnd3Sharing : EnginePnd3Fixture {
         EXPECT_EQ(links(id), (std::vector<qint32>{first, second}));
         return b;
     }
+    // No window, no return and no link.
+    void startAfresh()
+    {
+        forget();
+        run(QStringLiteral("DELETE FROM PND3"));
+        run(QStringLiteral("DELETE FROM PND_DETAIL"));
+    }
     // Moves to the return `id` of the two of one period.
     void showTheReturn(frmPND3& b)
     {
@@ -266,6 +273,94 @@ TEST_P(Pnd3Sharing, AnEditCancelledShowsTheLinksChangedElsewhereAndSavesOverThem
     expectNoneChangedElsewhere(msgs);
     EXPECT_EQ(b.PrimaryCLS->mode(), RecordMode::Browse);
     EXPECT_EQ(links(id), (std::vector<qint32>{first, third}));
+}
+
+// A return whose period lists no certificate (its grid asks for no link)
+// is compared with its stored links all the same: left as they were, its
+// delete takes them; changed by A, it is refused.
+TEST_P(Pnd3Sharing, AReturnListingNoCertificateIsComparedWithItsStoredLinks)
+{
+    const LinkChange cases[] = {{"nothing changed elsewhere", nullptr}, kLinkChanges[1]};
+    for (const LinkChange& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAfresh();
+        id = saveNew(pnd3(), {"1/1", "1/2"});
+        // The return moved to the next month, which has no certificate.
+        run(QStringLiteral("UPDATE PND3 SET PND_MONTH = ? WHERE ID = ?"),
+            {vb::Variant(QString::number(thisMonth() % 12 + 1)), vb::Variant(id.toInt())});
+        forget();
+        frmPND3& b = pnd3();
+        ASSERT_EQ(b.txtFieldData(F::BoxId).Text(), id);
+        ASSERT_EQ(b.certificateGrid().lines().lineCount(), 0);
+        ASSERT_EQ(links(id), (std::vector<qint32>{first, second}));
+        if (c.a)
+            a(c.a);
+        const std::vector<qint32> linksOfA = links(id);
+
+        msgs.clear();
+        msgs.answer(vb::vbYes);
+        certtest::click(b, QStringLiteral("Delete"));
+        if (c.a) {
+            expectRefusedAsChangedElsewhere(msgs, kNotDeleted);
+            EXPECT_EQ(links(id), linksOfA);
+            EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND3")), 1);
+        } else {
+            expectNoneChangedElsewhere(msgs);
+            EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND3")), 0)
+                << prompts(msgs).join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(links(id), std::vector<qint32>{});
+        }
+    }
+}
+
+// A return whose grid could not be filled when it was shown (here: the
+// certificates' table, or the links', was away) is not compared with the
+// links of the return shown before: its delete is refused until it is shown
+// again, and then passes.
+TEST_P(Pnd3Sharing, AReturnWhoseGridCouldNotBeFilledRefusesItsDeleteUntilShownAgain)
+{
+    for (const char* table : {"BIHARKNATIJAI", "PND_DETAIL"}) {
+        SCOPED_TRACE(table);
+        startAfresh();
+        frmPND3& adding = pnd3();
+        const QString other = saveNew(adding, {"1/3"});
+        id = saveNew(adding, {"1/1", "1/2"});
+        forget();
+        frmPND3& b = pnd3();
+        // The other return shown, then the move to this one with the table
+        // away.
+        certtest::click(b, QStringLiteral("FirstRecord"));
+        const bool otherFirst = b.txtFieldData(F::BoxId).Text() == other;
+        if (!otherFirst)
+            certtest::click(b, QStringLiteral("NextRecord"));
+        ASSERT_EQ(b.txtFieldData(F::BoxId).Text(), other);
+        const QString name = QString::fromLatin1(table);
+        db->run(QStringLiteral("ALTER TABLE %1 RENAME TO %1_AWAY").arg(name));
+        certtest::click(b, otherFirst ? QStringLiteral("NextRecord") : QStringLiteral("PreviousRecord"));
+        db->run(QStringLiteral("ALTER TABLE %1_AWAY RENAME TO %1").arg(name));
+        ASSERT_EQ(b.txtFieldData(F::BoxId).Text(), id);
+
+        msgs.clear();
+        msgs.answer(vb::vbYes);
+        certtest::click(b, QStringLiteral("Delete"));
+        ASSERT_EQ(msgs.shown().size(), 2u) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(msgs.last().prompt.contains(kNotDeleted)) << msgs.last().prompt.toStdString();
+        EXPECT_EQ(links(id), (std::vector<qint32>{first, second}));
+        EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND3")), 2);
+
+        // Shown again, its links are read: the delete takes the return and
+        // its links, and leaves the other's.
+        showTheReturn(b);
+        ASSERT_EQ(b.txtFieldData(F::BoxId).Text(), id);
+        msgs.clear();
+        msgs.answer(vb::vbYes);
+        certtest::click(b, QStringLiteral("Delete"));
+        expectNoneChangedElsewhere(msgs);
+        EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND3")), 1)
+            << prompts(msgs).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(links(id), std::vector<qint32>{});
+        EXPECT_EQ(links(other), std::vector<qint32>{third});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Pnd3Sharing, bothEngines(), engineCaseName);

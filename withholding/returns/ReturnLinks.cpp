@@ -1,5 +1,6 @@
 #include "withholding/returns/ReturnLinks.h"
 
+#include "core/data/LinesAsRead.h"
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/ForwardRead.h"
@@ -27,16 +28,22 @@ std::optional<qint32> ReturnLinks::ReturnId(const QString& text)
     return id;
 }
 
-std::vector<qint32> ReturnLinks::linked(const std::optional<qint32>& returnId) const
+QString ReturnLinks::linksQuery()
+{
+    return QStringLiteral("select * from PND_DETAIL where PND_TYPE = ? and PND_ID = ?");
+}
+
+std::vector<qint32> ReturnLinks::linked(const std::optional<qint32>& returnId, LinesAsRead* asRead) const
 {
     std::vector<qint32> ids;
     if (!returnId)
         return ids;
-    ado::ForwardRead read(*gConnection,
-                          QStringLiteral("select BIHARKNATIJAI_ID from PND_DETAIL where PND_TYPE = ? and PND_ID = ?"),
-                          {vb::Variant(m_type), vb::Variant(*returnId)});
+    ado::ForwardRead read(*gConnection, linksQuery(), {vb::Variant(m_type), vb::Variant(*returnId)});
+    const int certificate = read.indexOf(QStringLiteral("BIHARKNATIJAI_ID"));
     while (read.next()) {
-        const vb::Variant v = read.value(0);
+        if (asRead)
+            asRead->add(read);
+        const vb::Variant v = read.value(certificate);
         if (v.isNull())
             continue;
         // A whole number as the column holds it is the ID; any other value

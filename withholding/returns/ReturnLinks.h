@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+class LinesAsRead;
+
 namespace ado {
 class PreparedCommand;
 }
@@ -24,9 +26,15 @@ public:
     // blanks around allowed; nothing for any other text.
     static std::optional<qint32> ReturnId(const QString& text);
 
+    // The link rows of a return, every column: its type and ID bound to
+    // the marks in that order.
+    static QString linksQuery();
+
     // The certificate IDs linked to the return, one per link row (a
-    // certificate linked twice is there twice); none for no ID.
-    std::vector<qint32> linked(const std::optional<qint32>& returnId) const;
+    // certificate linked twice is there twice); none for no ID. Each row
+    // read (linksQuery's) is added to `asRead` when given: its caller
+    // begins and ends it.
+    std::vector<qint32> linked(const std::optional<qint32>& returnId, LinesAsRead* asRead = nullptr) const;
 
     // Makes the return's links exactly `certificates`: one link each,
     // links to any other certificate (unticked, or no longer listed)

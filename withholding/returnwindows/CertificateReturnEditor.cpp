@@ -56,8 +56,7 @@ CertificateReturnEditor::CertificateReturnEditor(CertificateReturnMembers member
       m_members(std::move(members)),
       m_grid(MSHFlexGrid1, m_members.condition, m_members.markColumnWidth),
       m_links(m_members.returnType),
-      m_linksAsRead({m_members.headerTable, QStringLiteral("ID"),
-                     QStringLiteral("select * from PND_DETAIL where PND_TYPE = ? and PND_ID = ?")})
+      m_linksAsRead({m_members.headerTable, QStringLiteral("ID"), ReturnLinks::linksQuery()})
 {
     layOut();
     bindPeriod(&CboField(0), &CboField(1), &Label1);
@@ -330,16 +329,32 @@ void CertificateReturnEditor::setGridOperation()
     selection.withholderVatId = text(BoxVatId);
     // A return being added has no links yet, whatever rows its drawn ID
     // may find. With nothing listed, nothing is on the return as it stands.
-    // The links a save compares with are read first: a change another
-    // machine makes before the grid's own read is then shown and refused,
-    // never taken as read.
-    keepLinksAsRead();
+    // The links a save compares with are those the grid ticks, kept in the
+    // links' own read; until they are, a save or delete is refused (a
+    // fill that fails on the way leaves them so).
+    const std::optional<qint32> id = ReturnLinks::ReturnId(text(BoxId));
+    const bool stored = !PrimaryCLS->IsAddRec() && id;
+    if (stored)
+        m_linksAsRead.begin(text(BoxId), {m_members.returnType, *id});
+    else
+        m_linksAsRead.forget();
     std::vector<qint32> linked;
+    bool linksRead = false;
     m_grid.fill(BuildCertificateQuery(selection), [&]() -> const std::vector<qint32>& {
-        if (!PrimaryCLS->IsAddRec())
-            linked = m_links.linked(ReturnLinks::ReturnId(text(BoxId)));
+        if (!PrimaryCLS->IsAddRec()) {
+            linked = m_links.linked(id, stored ? &m_linksAsRead : nullptr);
+            linksRead = true;
+        }
         return linked;
     });
+    // The grid asks for the links only when it lists a certificate: with
+    // none listed they are read here.
+    if (stored) {
+        if (linksRead)
+            m_linksAsRead.end();
+        else
+            m_linksAsRead.take(*gConnection, text(BoxId), {m_members.returnType, *id});
+    }
     tickedCount = qint16(linked.size());
 }
 
@@ -442,15 +457,6 @@ void CertificateReturnEditor::SaveDetailLinks()
     if (!id)
         vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("เลขที่แบบ \"%1\" ไม่ใช่ตัวเลข").arg(text(BoxId)));
     m_links.save(*id, tickedCertificateIds());
-}
-
-void CertificateReturnEditor::keepLinksAsRead()
-{
-    const std::optional<qint32> id = ReturnLinks::ReturnId(text(BoxId));
-    if (PrimaryCLS->IsAddRec() || !id)
-        m_linksAsRead.forget();
-    else
-        m_linksAsRead.take(*gConnection, text(BoxId), {m_members.returnType, *id});
 }
 
 void CertificateReturnEditor::writeRelatedRows()

@@ -128,8 +128,6 @@ protected:
     void afterToolbarAction(RecordAction action, bool done) override;
     void recordShown() override;
     void editingChanged(bool editing) override;
-    // The links of the return shown as read now (none for a new one).
-    void keepLinksAsRead();
     void writeRelatedRows() override;
     void deleteRelatedRows() override;
 
