@@ -143,12 +143,11 @@ inline QString newInvoiceNumber(forms::Form& w)
 }
 
 // The one-step sale's numbers run on from the highest of the year's
-// invoices, receipts and delivery notes: here the last invoice's, the
-// running number after the year written without leading zeros, as the
-// window writes it (the year's 100,000 invoices fill its six digits).
+// invoices, receipts and delivery notes: here the last invoice's, its
+// running part written in the six digits of the stored numbers.
 inline QString nextInvoiceNumber()
 {
-    return QStringLiteral("IV69%1").arg(BusyYear::invoices() + 1);
+    return QStringLiteral("IV69%1").arg(BusyYear::invoices() + 1, 6, 10, QLatin1Char('0'));
 }
 
 inline const std::vector<FirstRecordWindow>& firstRecordWindows()

@@ -27,9 +27,7 @@ QString characterText(QChar c)
     return QLatin1Char('"') + QString(c) + QStringLiteral("\" (") + code + QLatin1Char(')');
 }
 
-}  // namespace
-
-QString trimBlanks(const QString& text)
+QStringView trimmedBlanks(QStringView text)
 {
     qsizetype from = 0;
     qsizetype to = text.size();
@@ -37,7 +35,15 @@ QString trimBlanks(const QString& text)
         ++from;
     while (to > from && text.at(to - 1) == kBlank)
         --to;
-    return text.mid(from, to - from);
+    return text.sliced(from, to - from);
+}
+
+}  // namespace
+
+QString trimBlanks(const QString& text)
+{
+    const QStringView trimmed = trimmedBlanks(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 QString collapseBlanks(QString text)
@@ -71,10 +77,27 @@ QString nameTitle(const QString& name, const QStringList& titles)
 
 PersonName splitPersonName(const QString& name, const QStringList& titles)
 {
-    const QString collapsed = trimBlanks(collapseBlanks(name));
-    PersonName out;
-    out.title = nameTitle(collapsed, titles);
-    const QString rest = trimBlanks(collapsed.mid(out.title.size()));
+    QString collapsed;
+    const PersonNameParts parts = personNameParts(name, collapsed, titles);
+    return {parts.title.toString(), parts.firstName.toString(), parts.lastName.toString()};
+}
+
+PersonNameParts personNameParts(const QString& name, QString& collapsed, const QStringList& titles)
+{
+    QStringView whole(name);
+    if (whole.contains(u"  ")) {
+        collapsed = collapseBlanks(name);
+        whole = collapsed;
+    }
+    whole = trimmedBlanks(whole);
+    PersonNameParts out;
+    for (const QString& title : titles) {
+        if (whole.startsWith(title)) {
+            out.title = whole.first(title.size());
+            break;
+        }
+    }
+    const QStringView rest = trimmedBlanks(whole.sliced(out.title.size()));
     if (rest.isEmpty())
         return out;
     // The first two blank-separated words, found without splitting the rest.
@@ -83,9 +106,9 @@ PersonName splitPersonName(const QString& name, const QStringList& titles)
         out.firstName = rest;
         return out;
     }
-    out.firstName = rest.left(firstEnd);
+    out.firstName = rest.first(firstEnd);
     const qsizetype secondEnd = rest.indexOf(kBlank, firstEnd + 1);
-    out.lastName = rest.mid(firstEnd + 1, secondEnd < 0 ? -1 : secondEnd - firstEnd - 1);
+    out.lastName = rest.sliced(firstEnd + 1, (secondEnd < 0 ? rest.size() : secondEnd) - firstEnd - 1);
     return out;
 }
 

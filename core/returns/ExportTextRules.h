@@ -40,6 +40,14 @@ struct PersonName {
     QString lastName;
 };
 PersonName splitPersonName(const QString& name, const QStringList& titles = personTitles());
+// The same parts as views into `name` or, when its blanks had to be
+// collapsed, into `collapsed` (which then holds the collapsed name).
+struct PersonNameParts {
+    QStringView title;
+    QStringView firstName;
+    QStringView lastName;
+};
+PersonNameParts personNameParts(const QString& name, QString& collapsed, const QStringList& titles = personTitles());
 
 // Texts replaced in an address before it is packed, in order.
 using TextReplacements = std::vector<std::pair<QString, QString>>;

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBuddhistOffset = 543;
@@ -136,17 +138,27 @@ QString GetBuddhistYear(QString& date)
     return QString::number(year > kLastChristianYear ? year : year + kBuddhistOffset);
 }
 
+bool IsShortBuddhistDate(const QString& date)
+{
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    return date.size() == 8 && date.at(2) == QLatin1Char('/') && date.at(5) == QLatin1Char('/')
+           && isDigit(date.at(6)) && isDigit(date.at(7)) && !QStringView(date).first(2).contains(QLatin1Char('/'))
+           && !QStringView(date).sliced(3, 2).contains(QLatin1Char('/'));
+}
+
 QString ExpandBuddhistYear(const QString& date)
 {
     if (date.size() != 8)
         return date;
-    // "dd/mm/yy" with a year of two digits, the usual date, needs no split.
-    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    if (date.at(2) == QLatin1Char('/') && date.at(5) == QLatin1Char('/') && isDigit(date.at(6))
-        && isDigit(date.at(7)) && !QStringView(date).first(2).contains(QLatin1Char('/'))
-        && !QStringView(date).sliced(3, 2).contains(QLatin1Char('/')))
-        return date.left(6)
-               + QString::number((date.at(6).unicode() - u'0') * 10 + (date.at(7).unicode() - u'0') + 2500);
+    // The usual date needs no split: 2500 and two digits are "25" and them.
+    if (IsShortBuddhistDate(date)) {
+        QString expanded(10, Qt::Uninitialized);
+        QChar* to = std::copy(date.cbegin(), date.cbegin() + 6, expanded.data());
+        *to++ = QLatin1Char('2');
+        *to++ = QLatin1Char('5');
+        std::copy(date.cbegin() + 6, date.cend(), to);
+        return expanded;
+    }
     const QStringList parts = date.split(QLatin1Char('/'));
     const QString year = part(parts, 2);
     QString expanded;

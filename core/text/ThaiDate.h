@@ -28,6 +28,10 @@ QString NoDateMessage(const QString& boxName, const QString& typed);
 
 // An eight-character "dd/mm/yy" gets a four-digit Buddhist year ("50" -> "2550").
 QString ExpandBuddhistYear(const QString& date);
+// Whether `date` is the usual "dd/mm/yy" (two digits of day or month, two of
+// the year), whose expansion is its first six characters, "25" and its two
+// year digits; other texts are split at their "/".
+bool IsShortBuddhistDate(const QString& date);
 
 // The year in the Buddhist era: 2500 or less counts as Christian and gets 543 added.
 QString ToBuddhistYear(const QString& year);

@@ -38,6 +38,31 @@ void openReadOnly(ado::Recordset& rs, const QString& sql, const std::vector<vb::
     rs.Open(sql, *gConnection, ado::adOpenForwardOnly, ado::adLockReadOnly, ado::adCmdText, parameters);
 }
 
+using RunningPart = DocumentNumbering::RunningPart;
+
+// The running part of `number` under `stem` with the digits it is written
+// with.
+std::optional<RunningPart> partOf(const QString& number, const QString& stem)
+{
+    const std::optional<qint32> value = DocumentNumbering::runningPart(number, stem);
+    if (!value)
+        return std::nullopt;
+    return RunningPart{*value, qint32(number.size() - stem.size())};
+}
+
+// The larger value wins; of one value, the wider writing.
+RunningPart larger(const RunningPart& a, const RunningPart& b)
+{
+    if (a.value != b.value)
+        return a.value > b.value ? a : b;
+    return a.width >= b.width ? a : b;
+}
+
+QString after(const QString& stem, const RunningPart& largest)
+{
+    return stem + QString::number(largest.value + 1).rightJustified(3, QLatin1Char('0'));
+}
+
 }  // namespace
 
 namespace documentnumbering {
@@ -102,19 +127,27 @@ std::optional<QString> DocumentNumbering::getKey() const
 
 QString DocumentNumbering::nextNumber(const QString& stem) const
 {
-    const std::optional<qint32> largest = largestFromTheTop(stem);
-    if (!largest)
-        return nextNumberFromEveryLength(stem);
-    return stem + QString::number(*largest + 1).rightJustified(3, QLatin1Char('0'));
+    return after(stem, largestRunningPart(stem));
 }
 
 QString DocumentNumbering::nextNumberFromEveryLength(const QString& stem) const
 {
-    const std::optional<qint32> largest = largestByLength(stem);
-    return stem + QString::number(largest ? *largest + 1 : largestByScan(stem) + 1).rightJustified(3, QLatin1Char('0'));
+    return after(stem, largestRunningPartFromEveryLength(stem));
 }
 
-std::optional<qint32> DocumentNumbering::largestFromTheTop(const QString& stem) const
+DocumentNumbering::RunningPart DocumentNumbering::largestRunningPart(const QString& stem) const
+{
+    const std::optional<RunningPart> largest = largestFromTheTop(stem);
+    return largest ? *largest : largestRunningPartFromEveryLength(stem);
+}
+
+DocumentNumbering::RunningPart DocumentNumbering::largestRunningPartFromEveryLength(const QString& stem) const
+{
+    const std::optional<RunningPart> largest = largestByLength(stem);
+    return largest ? *largest : largestByScan(stem);
+}
+
+std::optional<DocumentNumbering::RunningPart> DocumentNumbering::largestFromTheTop(const QString& stem) const
 {
     // Every number that begins with the stem (letter case aside) sorts at
     // or above the stem and below `above`, so the range holds all the
@@ -137,9 +170,9 @@ std::optional<qint32> DocumentNumbering::largestFromTheTop(const QString& stem) 
     const vb::Variant top = rs.IsEOF() ? vb::Variant() : rs.value(0);
     rs.Close();
     if (top.isNull() || top.isEmpty())
-        return 0;
+        return RunningPart{};
     const QString topNumber = vb::CStr(top);
-    const std::optional<qint32> part = runningPart(topNumber, stem);
+    const std::optional<RunningPart> part = partOf(topNumber, stem);
     if (!part)
         return std::nullopt;
     openReadOnly(rs,
@@ -153,7 +186,7 @@ std::optional<qint32> DocumentNumbering::largestFromTheTop(const QString& stem) 
     return part;
 }
 
-std::optional<qint32> DocumentNumbering::largestByLength(const QString& stem) const
+std::optional<DocumentNumbering::RunningPart> DocumentNumbering::largestByLength(const QString& stem) const
 {
     // LIKE narrows the rows to those that may begin with the stem: a "%" or
     // "_" of the stem becomes "_", which matches it and more. Of the numbers
@@ -168,16 +201,16 @@ std::optional<qint32> DocumentNumbering::largestByLength(const QString& stem) co
                      + QStringLiteral(" where ") + m_numberColumn + QStringLiteral(" like ? group by len(")
                      + m_numberColumn + QStringLiteral(")"),
                  {vb::Variant(pattern + QLatin1Char('%'))});
-    qint32 largest = 0;
+    RunningPart largest;
     bool scan = false;
     for (; !rs.IsEOF() && !scan; rs.MoveNext()) {
-        const std::optional<qint32> part = runningPart(vb::CStr(rs.value(0)), stem);
+        const std::optional<RunningPart> part = partOf(vb::CStr(rs.value(0)), stem);
         // A hand-typed shape, a number past 32 bits or a near stem above the
         // numbers of its length hides them: those need every number read.
         if (!part)
             scan = true;
         else
-            largest = std::max(largest, *part);
+            largest = larger(largest, *part);
     }
     rs.Close();
     if (scan)
@@ -185,20 +218,20 @@ std::optional<qint32> DocumentNumbering::largestByLength(const QString& stem) co
     return largest;
 }
 
-qint32 DocumentNumbering::largestByScan(const QString& stem) const
+DocumentNumbering::RunningPart DocumentNumbering::largestByScan(const QString& stem) const
 {
     ado::Recordset rs;
     openReadOnly(rs,
                  QStringLiteral("select ") + m_numberColumn + QStringLiteral(" from ") + m_table
                      + QStringLiteral(" where left(") + m_numberColumn + QStringLiteral(", ?) = ?"),
                  {vb::Variant(qint32(stem.size())), vb::Variant(stem)});
-    qint32 largest = 0;
+    RunningPart largest;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const vb::Variant number = rs.value(0);
         if (number.isNull())
             continue;
-        if (const std::optional<qint32> part = runningPart(vb::CStr(number), stem))
-            largest = std::max(largest, *part);
+        if (const std::optional<RunningPart> part = partOf(vb::CStr(number), stem))
+            largest = larger(largest, *part);
     }
     rs.Close();
     return largest;

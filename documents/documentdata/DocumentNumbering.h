@@ -21,6 +21,15 @@
 // nothing is reserved: each proposal is read afresh from the table.
 class DocumentNumbering {
 public:
+    // A stored running part: its value and the digits it is written with,
+    // leading zeros included ("001000": 1000 in six).
+    struct RunningPart {
+        qint32 value = 0;
+        qint32 width = 0;
+
+        bool operator==(const RunningPart&) const = default;
+    };
+
     // e.g. ("Invoice", "InvoiceNo", "COMPANY_INVOICE_PREFIX"). The names
     // come from code and must be plain names (raises 5 otherwise).
     DocumentNumbering(QString table, QString numberColumn, QString prefixColumn);
@@ -43,12 +52,17 @@ public:
     // running part of it). nextNumber takes this way whenever the top of
     // the stem's numbers cannot vouch for the answer.
     QString nextNumberFromEveryLength(const QString& stem) const;
+    // The largest running part stored under the stem, written as the
+    // widest of the numbers that hold it; {0, 0} when no number counts.
+    RunningPart largestRunningPart(const QString& stem) const;
+    // The same worked out the long way, as nextNumberFromEveryLength.
+    RunningPart largestRunningPartFromEveryLength(const QString& stem) const;
     // The largest running part as the top of the stem's numbers gives it:
     // the largest number that sorts among the stem's, when it is a running
     // part of the stem and no number there has another length; nothing
     // when that does not hold (or the stem does not end in two ASCII
     // digits, or holds a character beyond 16 bits).
-    std::optional<qint32> largestFromTheTop(const QString& stem) const;
+    std::optional<RunningPart> largestFromTheTop(const QString& stem) const;
     // How many stored documents have exactly this number (letter case
     // ignored, as the database compares text).
     qint32 CheckKey(const QString& number) const;
@@ -60,9 +74,10 @@ public:
 private:
     // The largest running part from the largest number of each length;
     // nothing when one of those is no running part of the stem.
-    std::optional<qint32> largestByLength(const QString& stem) const;
-    // The largest running part of every number read (0 when none counts).
-    qint32 largestByScan(const QString& stem) const;
+    std::optional<RunningPart> largestByLength(const QString& stem) const;
+    // The largest running part of every number read ({0, 0} when none
+    // counts).
+    RunningPart largestByScan(const QString& stem) const;
 
     QString m_table;
     QString m_numberColumn;

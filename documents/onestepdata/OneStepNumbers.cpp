@@ -19,21 +19,24 @@ namespace {
 // The year digits close every stem.
 constexpr int kYearDigits = 2;
 
-QString runningText(qint32 running)
+// At least three digits and at least `width`, more when `running` needs them.
+QString runningText(qint32 running, qint32 width)
 {
-    return QString::number(running).rightJustified(3, QLatin1Char('0'));
+    return QString::number(running).rightJustified(std::max<qsizetype>(3, width), QLatin1Char('0'));
 }
 
-// The next number of `numbering` under `stem` and its running part.
-std::optional<NextDocumentNumber> nextUnder(const DocumentNumbering& numbering, const QString& stem)
+// The next number of `numbering` under `stem`: the running part after the
+// largest stored one, written as wide as that one.
+NextDocumentNumber nextUnder(const DocumentNumbering& numbering, const QString& stem)
 {
+    const DocumentNumbering::RunningPart largest = numbering.largestRunningPart(stem);
     NextDocumentNumber next;
     next.stem = stem;
-    next.number = numbering.nextNumber(stem);
-    const std::optional<qint32> running = DocumentNumbering::runningPart(next.number, stem);
-    if (!running)
-        return std::nullopt;
-    next.running = *running;
+    // The largest part counted leaves room for one more.
+    next.running = largest.value + 1;
+    const QString part = runningText(next.running, largest.width);
+    next.number = stem + part;
+    next.width = qint32(part.size());
     return next;
 }
 
@@ -77,7 +80,7 @@ std::optional<OneStepNumberSet> NewDocumentNumbers()
     static constexpr Kind kinds[] = {{"Invoice", "InvoiceNo", "COMPANY_INVOICE_PREFIX"},
                                      {"Receipt", "ReceiptNo", "COMPANY_RECEIPT_PREFIX"},
                                      {"DeliveryOrder", "DeliveryOrderNo", "COMPANY_DELIVERYNOTE_PREFIX"}};
-    std::optional<NextDocumentNumber> next[3];
+    NextDocumentNumber next[3];
     try {
         // The three prefixes and the era in one read of the company row.
         QString columns;
@@ -97,20 +100,23 @@ std::optional<OneStepNumberSet> NewDocumentNumbers()
                                               QString::fromLatin1(kinds[i].numberColumn),
                                               QString::fromLatin1(kinds[i].prefixColumn));
             next[i] = nextUnder(numbering, DocumentNumbering::stemOf(prefixes[i], era, year));
-            if (!next[i])
-                return std::nullopt;
         }
     } catch (const vb::Error&) {
         return std::nullopt;
     }
-    // The whole running numbers are compared, whatever their lengths.
-    const qint32 common = std::max({next[0]->running, next[1]->running, next[2]->running});
-    const QString part = runningText(common);
+    // The whole running numbers are compared, whatever their lengths; the
+    // common part keeps the width of the table it comes from.
+    const NextDocumentNumber* lead = &next[0];
+    for (const NextDocumentNumber& n : next) {
+        if (n.running > lead->running || (n.running == lead->running && n.width > lead->width))
+            lead = &n;
+    }
+    const QString part = runningText(lead->running, lead->width);
     OneStepNumberSet set;
-    set.invoice = next[0]->stem + part;
-    set.receipt = next[1]->stem + part;
-    set.deliveryOrder = next[2]->stem + part;
-    set.docNo = next[0]->stem.right(kYearDigits) + part;
+    set.invoice = next[0].stem + part;
+    set.receipt = next[1].stem + part;
+    set.deliveryOrder = next[2].stem + part;
+    set.docNo = next[0].stem.right(kYearDigits) + part;
     return set;
 }
 

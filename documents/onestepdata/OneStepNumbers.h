@@ -10,6 +10,7 @@ struct NextDocumentNumber {
     QString number;      // stem and running part, "IV67008"
     QString stem;        // the kind's prefix and the two year digits, "IV67"
     qint32 running = 0;  // 8
+    qint32 width = 3;    // the digits the running part is written with
 };
 
 // The numbers of the next one-step sale: an invoice, a receipt and a
@@ -27,9 +28,14 @@ struct OneStepNumberSet {
 // The common numbering of a one-step sale. Each table's next running
 // number is worked out as the document windows work theirs out (numbers
 // typed by hand in another shape are passed over; the stem is matched as
-// text, never as a pattern); the common running part is the largest of the
-// three, and every number is its own stem followed by it. Nothing is
-// reserved: the numbers are read afresh at every call.
+// text, never as a pattern), and is written as wide as the largest stored
+// running part it follows, leading zeros kept (IV69001000 is followed by
+// IV69001001), with at least three digits and more when the number needs
+// them (IV69999999 by IV691000000, as 999 by 1000). The common running part
+// is the largest of the three, written as wide as its table writes it (the
+// widest of the tables that share it), and every number is its own stem
+// followed by it. Nothing is reserved: the numbers are read afresh at every
+// call.
 namespace onestepnumbers {
 
 // The next number of `table` under the company's `prefixColumn` for the

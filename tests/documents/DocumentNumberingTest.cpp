@@ -134,9 +134,11 @@ TEST_P(Numbering, TheTopOfTheStemsNumbersAgreesWithEveryLength)
         const QString next = QString::fromUtf8(c.next);
         EXPECT_EQ(invoices.nextNumberFromEveryLength(stem), next);
         EXPECT_EQ(invoices.nextNumber(stem), next);
-        const std::optional<qint32> top = invoices.largestFromTheTop(stem);
+        // Both ways also agree on the digits the largest part is written with.
+        EXPECT_EQ(invoices.largestRunningPart(stem), invoices.largestRunningPartFromEveryLength(stem));
+        const std::optional<DocumentNumbering::RunningPart> top = invoices.largestFromTheTop(stem);
         if (top) {
-            EXPECT_EQ(stem + QString::number(*top + 1).rightJustified(3, u'0'), next);
+            EXPECT_EQ(stem + QString::number(top->value + 1).rightJustified(3, u'0'), next);
         }
         if (c.top != Top::Either) {
             EXPECT_EQ(top.has_value(), c.top == Top::Answers);

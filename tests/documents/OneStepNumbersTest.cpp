@@ -21,6 +21,28 @@ struct OneStepNumbering : EngineCompanyFixture {
             gConnection->Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, column),
                                  {QString::fromUtf8(number).replace(QStringLiteral("%y"), year())});
     }
+    // Only these numbers stored in the three tables.
+    static void storeOnly(const std::vector<const char*>& invoices, const std::vector<const char*>& receipts,
+                          const std::vector<const char*>& deliveries)
+    {
+        for (const char* table : {"Invoice", "Receipt", "DeliveryOrder"})
+            gConnection->Execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+        store(QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"), invoices);
+        store(QStringLiteral("Receipt"), QStringLiteral("ReceiptNo"), receipts);
+        store(QStringLiteral("DeliveryOrder"), QStringLiteral("DeliveryOrderNo"), deliveries);
+    }
+    // The numbers of the next sale end in `common`, each after its own
+    // prefix (the receipt's RC, the delivery note's DN) and this year.
+    static void expectCommonPart(const char* common, const QString& invoicePrefix = QStringLiteral("IV"))
+    {
+        const std::optional<OneStepNumberSet> numbers = onestepnumbers::NewDocumentNumbers();
+        ASSERT_TRUE(numbers);
+        const QString part = QString::fromLatin1(common);
+        EXPECT_EQ(numbers->invoice, invoicePrefix + year() + part);
+        EXPECT_EQ(numbers->receipt, QStringLiteral("RC") + year() + part);
+        EXPECT_EQ(numbers->deliveryOrder, QStringLiteral("DN") + year() + part);
+        EXPECT_EQ(numbers->docNo, year() + part);
+    }
 };
 
 }  // namespace
@@ -42,18 +64,64 @@ TEST_P(OneStepNumbering, TheCommonPartIsTheLargestNextRunningNumber)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const char* table : {"Invoice", "Receipt", "DeliveryOrder"})
-            gConnection->Execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
-        store(QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"), c.invoices);
-        store(QStringLiteral("Receipt"), QStringLiteral("ReceiptNo"), c.receipts);
-        store(QStringLiteral("DeliveryOrder"), QStringLiteral("DeliveryOrderNo"), c.deliveries);
+        storeOnly(c.invoices, c.receipts, c.deliveries);
+        expectCommonPart(c.common);
+    }
+}
+
+// The running part goes on in the digits of the number it follows, its
+// leading zeros kept, and grows only when the number needs more digits.
+TEST_P(OneStepNumbering, TheRunningPartKeepsTheWidthOfTheNumberItFollows)
+{
+    struct Case {
+        const char* what;
+        const char* invoicePrefix;
+        std::vector<const char*> invoices, receipts, deliveries;
+        const char* common;
+    };
+    const Case cases[] = {
+        {"first of the year", "IV", {}, {}, {}, "001"},
+        {"an ordinary step in six digits", "IV", {"IV%y001000"}, {"RC%y001000"}, {"DN%y001000"}, "001001"},
+        {"a carry from 999 to 1000 in six digits", "IV", {"IV%y000999"}, {}, {}, "001000"},
+        {"a carry from 9999 to 10000 in six digits", "IV", {"IV%y009999"}, {"RC%y009999"}, {}, "010000"},
+        {"the end of six digits goes on in seven", "IV", {"IV%y999999"}, {}, {}, "1000000"},
+        {"the end of three digits goes on in four", "IV", {"IV%y999"}, {}, {}, "1000"},
+        {"a prefix with digits", "IV2", {"IV2%y000041", "IV2%y000040"}, {}, {}, "000042"},
+        {"the largest number sets the width, not the longest", "IV", {"IV%y0000005", "IV%y999"}, {}, {}, "1000"},
+        {"one number written in two widths: the wider", "IV", {"IV%y1000", "IV%y001000"}, {}, {}, "001001"},
+        {"the table of the largest number sets the width", "IV", {"IV%y001000"}, {"RC%y005"}, {"DN%y0000007"},
+         "001001"},
+        {"a narrower leading table", "IV", {"IV%y000005"}, {"RC%y1000"}, {}, "1001"},
+        {"tables level in value: the wider", "IV", {"IV%y1000"}, {"RC%y001000"}, {}, "001001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gConnection->Execute(QStringLiteral("UPDATE Company SET COMPANY_INVOICE_PREFIX = ?"),
+                             {QString::fromLatin1(c.invoicePrefix)});
+        storeOnly(c.invoices, c.receipts, c.deliveries);
+        expectCommonPart(c.common, QString::fromLatin1(c.invoicePrefix));
+    }
+}
+
+// Sale after sale, the numbers stored run on in their width, each new one
+// sorting after the last and taken by no document yet.
+TEST_P(OneStepNumbering, SuccessiveSalesRunOnInTheirWidth)
+{
+    store(QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"), {"IV%y000998"});
+    for (const char* expected : {"000999", "001000", "001001", "001002"}) {
+        SCOPED_TRACE(expected);
+        const std::optional<NextDocumentNumber> invoice = onestepnumbers::NextDocumentNo(
+            QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"), QStringLiteral("COMPANY_INVOICE_PREFIX"));
+        ASSERT_TRUE(invoice);
+        EXPECT_EQ(invoice->width, 6);
         const std::optional<OneStepNumberSet> numbers = onestepnumbers::NewDocumentNumbers();
         ASSERT_TRUE(numbers);
-        const QString common = QString::fromLatin1(c.common);
-        EXPECT_EQ(numbers->invoice, QStringLiteral("IV") + year() + common);
-        EXPECT_EQ(numbers->receipt, QStringLiteral("RC") + year() + common);
-        EXPECT_EQ(numbers->deliveryOrder, QStringLiteral("DN") + year() + common);
-        EXPECT_EQ(numbers->docNo, year() + common);
+        EXPECT_EQ(numbers->invoice, invoice->number);
+        EXPECT_EQ(numbers->docNo, year() + QString::fromLatin1(expected));
+        store(QStringLiteral("Invoice"), QStringLiteral("InvoiceNo"), {numbers->invoice.toUtf8().constData()});
+        store(QStringLiteral("Receipt"), QStringLiteral("ReceiptNo"), {numbers->receipt.toUtf8().constData()});
+        store(QStringLiteral("DeliveryOrder"), QStringLiteral("DeliveryOrderNo"),
+              {numbers->deliveryOrder.toUtf8().constData()});
     }
 }
 

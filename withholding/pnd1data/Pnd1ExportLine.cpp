@@ -16,16 +16,67 @@ namespace pnd1 {
 
 namespace {
 
-QString withSatang(const QString& baht, const QString& satang)
+constexpr qsizetype kFields = 10;
+
+// A field of the line: up to three texts laid end to end.
+using FieldPieces = std::array<QStringView, 3>;
+using LineFields = std::array<FieldPieces, kFields>;
+
+// The texts a slot's fields are made of besides the slot's own.
+struct MadeTexts {
+    QString name;  // the name with its blanks collapsed, when they had to be
+    QString date;  // a pay date of another shape than the usual, expanded
+};
+
+// The ten fields of a slot (see the header), as pieces of the slot's texts
+// and of `made`: nothing is copied for the usual slot.
+LineFields lineFields(const ExportSlot& s, MadeTexts& made)
 {
-    if (satang.isEmpty())
-        return baht;
-    // Made in place at its final size.
-    QString amount(baht.size() + 1 + satang.size(), Qt::Uninitialized);
-    QChar* to = std::copy(baht.cbegin(), baht.cend(), amount.data());
-    *to++ = QLatin1Char('.');
-    std::copy(satang.cbegin(), satang.cend(), to);
-    return amount;
+    const returns::PersonNameParts name = returns::personNameParts(s.name, made.name);
+    FieldPieces date{};
+    if (IsShortBuddhistDate(s.payDate)) {
+        const QStringView d(s.payDate);
+        date = {d.first(6), QStringView(u"25"), d.sliced(6)};
+    } else {
+        made.date = ExpandBuddhistYear(s.payDate);
+        date[0] = made.date;
+    }
+    const auto amount = [](const QString& baht, const QString& satang) {
+        return satang.isEmpty() ? FieldPieces{baht, {}, {}} : FieldPieces{baht, QStringView(u"."), satang};
+    };
+    const auto one = [](QStringView text) { return FieldPieces{text, {}, {}}; };
+    return {one(s.type),
+            one(s.number),
+            one(s.vatId.size() == 13 ? s.vatId : s.cardId),
+            one(name.title),
+            one(name.firstName),
+            one(name.lastName),
+            date,
+            amount(s.incomeBaht, s.incomeSatang),
+            amount(s.taxBaht, s.taxSatang),
+            one(s.condition)};
+}
+
+// The line of the fields, as returns::joinExportFields writes it, made in
+// place at its final size.
+QString joinedLine(const LineFields& fields)
+{
+    qsizetype size = 0;
+    for (const FieldPieces& field : fields) {
+        size += 3;
+        for (const QStringView piece : field)
+            size += piece.size();
+    }
+    QString line(size, Qt::Uninitialized);
+    QChar* to = line.data();
+    for (const FieldPieces& field : fields) {
+        *to++ = QLatin1Char('|');
+        *to++ = QLatin1Char('"');
+        for (const QStringView piece : field)
+            to = std::copy(piece.cbegin(), piece.cend(), to);
+        *to++ = QLatin1Char('"');
+    }
+    return line;
 }
 
 // Whether the joined line of `fieldCount` fields can be written as it
@@ -44,19 +95,19 @@ bool carriesWhole(const QString& line, qsizetype fieldCount)
            && returns::uncarriableCharacter(line, QStringView()).isNull();
 }
 
+// The fields each as a text of its own, to be named one by one.
 QStringList exportFields(const ExportSlot& s)
 {
-    const returns::PersonName name = returns::splitPersonName(s.name);
-    return {s.type,
-            s.number,
-            s.vatId.size() == 13 ? s.vatId : s.cardId,
-            name.title,
-            name.firstName,
-            name.lastName,
-            ExpandBuddhistYear(s.payDate),
-            withSatang(s.incomeBaht, s.incomeSatang),
-            withSatang(s.taxBaht, s.taxSatang),
-            s.condition};
+    MadeTexts made;
+    QStringList fields;
+    fields.reserve(kFields);
+    for (const FieldPieces& field : lineFields(s, made)) {
+        QString text;
+        for (const QStringView piece : field)
+            text += piece;
+        fields << text;
+    }
+    return fields;
 }
 
 // "รายการที่ 7 นายทดสอบ ระบบ": the line as the messages name it.
@@ -156,7 +207,8 @@ QString FormatExportLine(const ExportSlot& slot)
 {
     if (slot.cardId.isEmpty() && slot.vatId.isEmpty())
         return {};
-    return returns::joinExportFields(exportFields(slot));
+    MadeTexts made;
+    return joinedLine(lineFields(slot, made));
 }
 
 QString FormatExportSlot(ado::Recordset& page, int slot)
@@ -164,19 +216,17 @@ QString FormatExportSlot(ado::Recordset& page, int slot)
     const ExportSlot s = readExportSlot(page, slot);
     if (s.cardId.isEmpty() && s.vatId.isEmpty())
         return {};
-    QStringList fields;
+    QString line;
     try {
-        fields = exportFields(s);
+        MadeTexts made;
+        line = joinedLine(lineFields(s, made));
     } catch (const vb::Error& e) {
         vb::Raise(e.number(), lineText(s) + QStringLiteral(": ") + e.description(), e.source());
     }
-    QString line = returns::joinExportFields(fields);
-    if (carriesWhole(line, fields.size()))
+    if (carriesWhole(line, kFields))
         return line;
     // Some field cannot be carried: found field by field, to be named.
-    const auto uncarriable = [](const QString& field) { return !returns::uncarriableCharacter(field).isNull(); };
-    if (std::any_of(fields.cbegin(), fields.cend(), uncarriable))
-        returns::refuseUncarriable(fields, lineText(s));
+    returns::refuseUncarriable(exportFields(s), lineText(s));
     return line;
 }
 
