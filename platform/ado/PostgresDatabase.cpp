@@ -368,6 +368,7 @@ void PostgresDatabase::giveBack(EngineStatement* statement)
 void PostgresDatabase::schemaChanged()
 {
     m_origins.clear();
+    m_keys.clear();
     m_cache->clear();
     if (m_facts)
         m_facts->forget();
@@ -568,6 +569,13 @@ bool PostgresDatabase::hasObjectNamed(const QString& name)
 
 TableKeys PostgresDatabase::keysOf(const QString& table)
 {
+    if (m_keys.isEmpty() || m_keysExpiry.hasExpired()) {
+        m_keys.clear();
+        m_keysExpiry.setRemainingTime(m_keysLifetime);
+    }
+    const QString name = table.toLower();
+    if (auto found = m_keys.constFind(name); found != m_keys.constEnd())
+        return *found;
     TableKeys keys;
     const auto rows = catalogRows(
         *this,
@@ -592,6 +600,7 @@ TableKeys PostgresDatabase::keysOf(const QString& table)
         if (!columns.isEmpty())
             keys.uniqueKeys.push_back(columns);
     }
+    m_keys.insert(name, keys);
     return keys;
 }
 

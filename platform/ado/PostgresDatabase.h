@@ -6,9 +6,11 @@
 #include "platform/ado/StatementCache.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -95,6 +97,7 @@ public:
     QList<CatalogEntry> catalogEntries() override;
     std::optional<CatalogTable> catalogTable(const QString& name) override;
     bool hasObjectNamed(const QString& name) override;
+    // Read from the catalogue once for a while (see m_keys).
     TableKeys keysOf(const QString& table) override;
 
     // For PostgresStatement: a name for a new prepared statement; the
@@ -103,9 +106,12 @@ public:
     QByteArray nextStatementName();
     ColumnOrigin originOf(unsigned int table, int column);
     // After DDL: statements prepared before are prepared again (the server
-    // refuses a prepared query whose columns changed), origins and the
-    // translator's facts read again.
+    // refuses a prepared query whose columns changed), origins, tables'
+    // keys and the translator's facts read again.
     void schemaChanged();
+    // How long a table's keys are kept at most (another program may add or
+    // drop a unique index meanwhile).
+    void setKeysLifetime(std::chrono::milliseconds lifetime) { m_keysLifetime = lifetime; }
 
     // The connection's generation: one more at every connection made anew,
     // so that a statement knows it was prepared on a connection now gone.
@@ -159,6 +165,12 @@ private:
     QString m_lossReason;
     std::unique_ptr<StatementCache> m_cache = std::make_unique<StatementCache>();
     QHash<quint64, ColumnOrigin> m_origins;
+    // Tables' keys by their names in lower case, asked at every recordset's
+    // first write: kept until schemaChanged, or until m_keysExpiry, when
+    // all are read again as they are asked.
+    QHash<QString, TableKeys> m_keys;
+    std::chrono::milliseconds m_keysLifetime{std::chrono::seconds(30)};
+    QDeadlineTimer m_keysExpiry;
     mutable std::function<void()> m_streamFinish;
     std::unique_ptr<PostgresReader> m_reader;
     std::unique_ptr<PostgresSchemaFacts> m_facts;

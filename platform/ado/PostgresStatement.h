@@ -134,6 +134,7 @@ private:
     bool m_cursor = false;
     bool m_fetchSent = false;
     int m_fetchRows = 0;
+    int m_batchRows = 0;  // of each batch after the first, by the first's rows
     qint64 m_cursorRows = 0;  // the rows of the batches taken so far
     std::vector<unsigned int> m_cursorTypes;  // its columns' types, as described
     std::function<void()> m_cursorFinish;  // the stream's finish, for streamAgainPast

@@ -78,6 +78,33 @@ bool cursorCommandDone(const PGresult* result)
 constexpr int kFirstCursorRows = 64;
 constexpr int kCursorBatchRows = 1024;
 constexpr const char* kCursorName = "ado_rows";
+// The server makes each batch whole before it sends it: a FETCH keeps its
+// rows in a store of its own, made afresh at every FETCH. A store of some
+// tens of kilobytes lives in memory the server's allocator keeps; a larger
+// one takes fresh memory at every FETCH, which costs the server more than
+// libpq's results of single rows cost the program. A batch after the first
+// is therefore about this many bytes, its rows sized by the first batch's.
+constexpr qint64 kCursorBatchBytes = 64 * 1024;
+// What the server keeps of a row beside its values: the tuple's header and
+// a length word or so per column.
+constexpr qint64 kStoredRowBytes = 24;
+constexpr qint64 kStoredColumnBytes = 4;
+
+// The rows of a batch after `first`, by the size of its rows.
+int batchRowsAfter(const PGresult* first)
+{
+    const int rows = PQntuples(first);
+    const int columns = PQnfields(first);
+    if (rows == 0)
+        return kCursorBatchRows;
+    qint64 bytes = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            bytes += PQgetlength(first, r, c);
+    }
+    const qint64 rowBytes = bytes / rows + kStoredRowBytes + kStoredColumnBytes * columns;
+    return int(std::clamp<qint64>(kCursorBatchBytes / rowBytes, kFirstCursorRows, kCursorBatchRows));
+}
 
 }  // namespace
 
@@ -139,8 +166,9 @@ bool PostgresStatement::streamThroughCursor(std::function<void()>& finish)
     for (size_t i = 0; i < m_cursorTypes.size(); ++i)
         m_cursorTypes[i] = PQftype(m_description, int(i));
     m_changes = 0;
+    m_batchRows = batchRowsAfter(first);
     if (rows && PQntuples(first) == kFirstCursorRows)
-        fetchNext(kCursorBatchRows);
+        fetchNext(m_batchRows);
     m_cursorFinish = finish;
     m_db.holdForStream(std::move(finish));
     return true;
@@ -178,7 +206,7 @@ bool PostgresStatement::stepCursor()
         // The next batch is asked for before this one is used: the server
         // makes it meanwhile.
         if (result && PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == m_fetchRows)
-            fetchNext(kCursorBatchRows);
+            fetchNext(m_batchRows);
     } else {
         more = false;  // the last batch was short
     }

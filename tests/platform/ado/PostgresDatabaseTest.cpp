@@ -10,6 +10,7 @@
 #include <libpq-fe.h>
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <cerrno>
 #include <cmath>
@@ -494,6 +495,25 @@ TEST_F(PostgresDatabaseTest, TheCatalogueDescribesTablesKeysAndObjects)
     });
     ASSERT_NE(customer, entries.end());
     EXPECT_EQ(customer->type, QStringLiteral("TABLE"));
+}
+
+// A table's keys are kept for the saves that ask for them, and read again
+// after this program's own DDL, or, for another program's, after a while.
+TEST_F(PostgresDatabaseTest, ATablesKeysAreReadAgainAfterAChangeOfStructure)
+{
+    m_db->setKeysLifetime(std::chrono::milliseconds(300));
+    m_db->exec(QStringLiteral("CREATE TABLE scratch (a integer NOT NULL, b varchar(5))"));
+    EXPECT_TRUE(m_db->keysOf(QStringLiteral("Scratch")).uniqueKeys.empty());
+    m_db->exec(QStringLiteral("CREATE UNIQUE INDEX scratch_b ON scratch (b)"));
+    EXPECT_EQ(m_db->keysOf(QStringLiteral("scratch")).uniqueKeys,
+              std::vector<QStringList>{QStringList{QStringLiteral("b")}});
+    const auto other = database().connect();
+    PostgresTestServer::run(other.get(), QStringLiteral("ALTER TABLE scratch ADD PRIMARY KEY (a)"));
+    QThread::msleep(400);
+    const std::vector<QStringList> both{QStringList{QStringLiteral("a")}, QStringList{QStringLiteral("b")}};
+    EXPECT_EQ(m_db->keysOf(QStringLiteral("SCRATCH")).uniqueKeys, both);
+    m_db->setKeysLifetime(std::chrono::seconds(30));
+    m_db->exec(QStringLiteral("DROP TABLE scratch"));
 }
 
 }  // namespace
