@@ -156,7 +156,7 @@ void LineGridView::showAll()
     // the rows cell by cell leaves the grid.
     const int rows = m_table.lineCount();
     m_grid.setRows(rows + 1);
-    m_grid.setRowTexts(1, shownLines(0), cellFormats(m_table.columns()), FlexGrid::OtherFormats::Fresh);
+    m_grid.setRowTexts(1, rows, shownTextOf(0), cellFormats(m_table.columns()), FlexGrid::OtherFormats::Fresh);
     m_grid.setRow(rows);
     m_grid.setCol(m_table.columnCount() - 1);
     fitWidths();
@@ -186,7 +186,7 @@ void LineGridView::showLinesFrom(int first)
     const int lastRow = lineGridRow(last);
     if (m_grid.Rows() <= lastRow)
         m_grid.setRows(lastRow + 1);
-    m_grid.setRowTexts(lineGridRow(first), shownLines(first), cellFormats(m_table.columns()));
+    m_grid.setRowTexts(lineGridRow(first), last - first + 1, shownTextOf(first), cellFormats(m_table.columns()));
     m_grid.setRow(lastRow);
     m_grid.setCol(m_table.columnCount() - 1);
     fitWidths();
@@ -228,13 +228,10 @@ void LineGridView::showCell(int line, int column)
     fitWidths();
 }
 
-std::vector<std::vector<QString>> LineGridView::shownLines(int first) const
+std::function<QString(int, int)> LineGridView::shownTextOf(int first) const
 {
-    std::vector<std::vector<QString>> shown;
-    shown.reserve(size_t(std::max(m_table.lineCount() - first, 0)));
-    for (int l = first; l < m_table.lineCount(); ++l)
-        shown.push_back(m_table.shownLine(l));
-    return shown;
+    // Each cell made as the grid takes it, with no row of texts between.
+    return [this, first](int row, int column) { return m_table.shownText(first + row, column); };
 }
 
 void LineGridView::writeCell(int row, int column, const QString& text)

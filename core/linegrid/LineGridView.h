@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace forms {
@@ -94,8 +95,9 @@ private:
     // The most characters of a figure a cell `width` twips wide surely
     // shows whole.
     int figureLengthHeld(int width) const;
-    // The lines from `first` on, as shown.
-    std::vector<std::vector<QString>> shownLines(int first) const;
+    // The cells of the lines from `first` on, as shown: a grid row's
+    // texts counted from that line.
+    std::function<QString(int row, int column)> shownTextOf(int first) const;
 
     forms::FlexGrid& m_grid;
     const LineTable& m_table;

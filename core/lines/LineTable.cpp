@@ -136,10 +136,15 @@ void LineTable::clear()
 
 void LineTable::assign(std::vector<LineRow> lines)
 {
+    swapLines(lines);
+}
+
+void LineTable::swapLines(std::vector<LineRow>& lines)
+{
     // The lines are fitted where they stand and the table takes them whole.
     for (LineRow& values : lines)
         fit(values);
-    m_lines = std::move(lines);
+    m_lines.swap(lines);
 }
 
 int LineTable::addLine(LineRow values)

@@ -76,6 +76,9 @@ public:
     void clear();
     // The lines as given, each fitted to the columns.
     void assign(std::vector<LineRow> lines);
+    // The same, and `lines` takes the lines the table held (for a reader
+    // that writes its next lines over their storage).
+    void swapLines(std::vector<LineRow>& lines);
     // The line after the last; returns its number.
     int addLine(LineRow values);
     // Where a line typed or picked for the end goes: into the last line

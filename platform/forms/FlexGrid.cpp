@@ -117,10 +117,21 @@ void FlexGrid::Clear()
 void FlexGrid::setRowTexts(int firstRow, std::vector<std::vector<QString>> rows,
                            const std::vector<ColumnCells>& columns, OtherFormats others)
 {
-    if (rows.empty())
+    // A row's missing texts are empty.
+    const auto textOf = [&rows](int row, int column) {
+        std::vector<QString>& texts = rows[size_t(row)];
+        return size_t(column) < texts.size() ? std::move(texts[size_t(column)]) : QString();
+    };
+    setRowTexts(firstRow, int(rows.size()), textOf, columns, others);
+}
+
+void FlexGrid::setRowTexts(int firstRow, int rowCount, const CellTextOf& textOf,
+                           const std::vector<ColumnCells>& columns, OtherFormats others)
+{
+    if (rowCount <= 0)
         return;
     checkRow(firstRow);
-    checkRow(firstRow + int(rows.size()) - 1);
+    checkRow(firstRow + rowCount - 1);
     // A column's font as its cells take it: name and size set, bold kept.
     // Looked up once a column and boldness; 0xFFFF: not yet.
     std::vector<std::array<quint16, 2>> fonts(size_t(m_cols), {0xFFFF, 0xFFFF});
@@ -130,14 +141,13 @@ void FlexGrid::setRowTexts(int firstRow, std::vector<std::vector<QString>> rows,
             index = fontIndex({columns[c].fontName, columns[c].fontSize, isBold});
         return quint8(index);
     };
-    QString none;
-    int row = firstRow;
-    for (std::vector<QString>& texts : rows) {
+    for (int r = 0; r < rowCount; ++r) {
+        const int row = firstRow + r;
         for (int c = 0; c < m_cols; ++c) {
             Cell& target = cell(row, c);
             if (others == OtherFormats::Fresh)
                 target = Cell{std::move(target.text)};
-            QString& text = size_t(c) < texts.size() ? texts[size_t(c)] : none;
+            QString text = textOf(r, c);
             if (size_t(c) < columns.size()) {
                 const ColumnCells& format = columns[size_t(c)];
                 if (format.alignment >= 0)
@@ -147,12 +157,8 @@ void FlexGrid::setRowTexts(int firstRow, std::vector<std::vector<QString>> rows,
                     target.font = fontFor(size_t(c), isBold);
                 }
             }
-            if (&text == &none)
-                target.text.clear();
-            else
-                target.text = std::move(text);
+            target.text = std::move(text);
         }
-        ++row;
     }
     changed();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Control.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -105,6 +106,12 @@ public:
     enum class OtherFormats { Keep, Fresh };
     void setRowTexts(int firstRow, std::vector<std::vector<QString>> rows,
                      const std::vector<ColumnCells>& columns, OtherFormats others = OtherFormats::Keep);
+    // The same for `rowCount` rows whose texts `textOf(row, column)` gives
+    // (rows counted from 0, every column asked): for a writer that holds
+    // its rows otherwise, with no row of texts made on the way.
+    using CellTextOf = std::function<QString(int row, int column)>;
+    void setRowTexts(int firstRow, int rowCount, const CellTextOf& textOf, const std::vector<ColumnCells>& columns,
+                     OtherFormats others = OtherFormats::Keep);
 
     int Row() const { return m_row; }
     void setRow(int row);

@@ -319,6 +319,75 @@ TEST_P(Pnd1LineStore, ALoadShowsTheReturnsLinesInTheGridAndAFailedReadEmptiesBot
     }
 }
 
+// A load writes the lines it reads over the rows the load before left:
+// a cell stored empty shows empty, never what the line before it held.
+TEST_P(Pnd1LineStore, ALoadKeepsNoCellOfTheLinesShownBefore)
+{
+    LineEntryLines full(Data());
+    full.table().assign({line(1, "ก", "100.00", "1.00", 2), line(2, "ข", "200.00", "2.00", 3),
+                         line(4, "ค", "300.00", "3.00", 1)});
+    save(full, QStringLiteral("7"));
+    LineEntryLines sparse(Data());
+    sparse.table().assign({line(1, "ง", "400.00", "4.00"), line(2, "จ", "500.00", "5.00")});
+    save(sparse, QStringLiteral("8"));
+    db->run(QStringLiteral("UPDATE PND1_DETAIL SET employee_name = NULL, pnd_date = NULL, PND_Case = NULL, "
+                           "employee_total = NULL, Employee_CARDID = NULL WHERE PND_ID = '8'"));
+
+    LineEntryLines lines(Data());
+    ShownGrid shown(lines);
+    LineEntryLines fresh(Data());
+    fresh.LoadDetail(QStringLiteral("8"));
+    for (const char* number : {"7", "8", "7", "8"}) {
+        SCOPED_TRACE(number);
+        lines.LoadDetail(QString::fromLatin1(number));
+        LineEntryLines alone(Data());
+        alone.LoadDetail(QString::fromLatin1(number));
+        ASSERT_EQ(lines.table().lineCount(), alone.table().lineCount());
+        for (int l = 0; l < alone.table().lineCount(); ++l)
+            for (int c = 0; c < alone.table().columnCount(); ++c)
+                EXPECT_EQ(lines.table().value(l, c), alone.table().value(l, c)) << "line " << l << " col " << c;
+    }
+    ASSERT_EQ(fresh.table().lineCount(), 2);
+    EXPECT_TRUE(fresh.table().value(0, ColName).isEmpty());
+    EXPECT_TRUE(fresh.table().value(0, ColCondition).isEmpty());
+    EXPECT_EQ(shown.grid.TextMatrix(1, ColName), QString());
+}
+
+// A stored type, as this program or another one wrote it: a plain number
+// is its code, listed or not; other texts read as the code they write, or
+// are kept as read. The server's column holds one character.
+TEST_P(Pnd1LineStore, AStoredTypeReadsAsTheCodeItWrites)
+{
+    const struct Case {
+        const char* stored;
+        LineValue held;
+    } cases[] = {
+        {"3", LineCode{3}},
+        {"03", LineCode{3}},
+        {" 3", LineCode{3}},
+        {"9", LineCode{9}},
+        {"0", LineCode{0}},
+        {"123456789", LineCode{123456789}},
+        {"12345678901", LineValue::unreadable(QStringLiteral("12345678901"))},
+        {"ประเภท", LineValue::unreadable(QStringLiteral("ประเภท"))},
+        {"ก", LineValue::unreadable(QStringLiteral("ก"))},
+        {"", LineValue()},
+    };
+    LineEntryLines lines(Data());
+    lines.table().assign({line(1, "ก", "100.00", "1.00")});
+    save(lines, QStringLiteral("7"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        if (engine() != TestEngine::Sqlite && QString::fromUtf8(c.stored).size() > 1)
+            continue;
+        db->run(QStringLiteral("UPDATE PND1_DETAIL SET PND_TYPE = '%1' WHERE PND_ID = '7'")
+                    .arg(QString::fromUtf8(c.stored)));
+        lines.LoadDetail(QStringLiteral("7"));
+        ASSERT_EQ(lines.table().lineCount(), 1);
+        EXPECT_EQ(lines.table().value(0, ColType), c.held);
+    }
+}
+
 // A stored amount that is no amount (a text in the money column, as a file
 // another program wrote may hold) shows as it was read, and the totals
 // refuse it naming the line, the column and the text: it never counts as

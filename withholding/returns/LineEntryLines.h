@@ -114,16 +114,18 @@ private:
     std::vector<LineValue> newCellValues(const QString& number, const QString& today) const;
     // A new line from the payee's row; `given` from newCellValues.
     LineRow newLine(const ado::ForwardRead& payee, const std::vector<LineValue>& given) const;
-    LineRow storedLine(const ado::ForwardRead& read) const;
+    // The stored line at the read's row, into `row` (every cell written).
+    void storedLine(const ado::ForwardRead& read, LineRow& row) const;
     // The value a stored field takes from line `line`; a cell it cannot
     // store raises naming the line.
     vb::Variant storedValue(const lineentry::StoredField& field, int line) const;
-    // The stored lines of the return in their stored order; none without a number.
-    std::vector<LineRow> storedLines(const QString& number);
+    // The stored lines of the return in their stored order, into
+    // m_readRows; none without a number.
+    void readStored(const QString& number);
     // Replaces the stored lines of the return by the table's (SaveDetail).
     void writeLines(const QString& number) const;
-    // The lines into the table, shown as loaded.
-    void showStored(std::vector<LineRow> rows);
+    // The lines read (m_readRows) into the table, shown as loaded.
+    void showStored();
     // The query of a return's stored lines, its number bound.
     static QString loadQuery(const lineentry::LineStorage& storage);
 
@@ -146,6 +148,9 @@ private:
     mutable std::shared_ptr<ado::ForwardRead> m_loadRead;
     const PayeeQueries m_payeeQueries;
     LineTable m_table;
+    // The rows a load reads into: before it, the lines the table held until
+    // the load before (their storage is written over).
+    std::vector<LineRow> m_readRows;
     LineTableView* m_view = nullptr;
     // The lines of the return shown, as the last load read them (and, while
     // a save is under way, as it wrote them).

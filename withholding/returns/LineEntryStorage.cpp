@@ -42,6 +42,30 @@ QStringList loadedColumns(const LineStorage& storage)
     return names;
 }
 
+// A code as a text field most often stores it: a plain number ("1",
+// "12"; no sign, space or leading nought), taken from the engine's bytes
+// with no text made. Such a code reads as CodeCellValue reads its text.
+std::optional<int> plainCode(QByteArrayView bytes)
+{
+    if (bytes.isEmpty() || bytes.size() > 9 || (bytes.size() > 1 && bytes.front() == '0'))
+        return std::nullopt;
+    int code = 0;
+    for (const char digit : bytes) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        code = code * 10 + (digit - '0');
+    }
+    return code;
+}
+
+// The value of a stored code cell, listed by `texts`.
+LineValue storedCode(const std::vector<QString>& texts, const ado::ForwardRead& read, int index)
+{
+    if (const std::optional<int> code = plainCode(read.textBytes(index)))
+        return LineCode{*code};
+    return CodeCellValue(texts, read.value(index));
+}
+
 }  // namespace
 
 QString LineEntryLines::loadQuery(const LineStorage& storage)
@@ -50,10 +74,11 @@ QString LineEntryLines::loadQuery(const LineStorage& storage)
         .arg(loadedColumns(storage).join(QStringLiteral(", ")), storage.table, storage.returnField, storage.order);
 }
 
-LineRow LineEntryLines::storedLine(const ado::ForwardRead& read) const
+void LineEntryLines::storedLine(const ado::ForwardRead& read, LineRow& row) const
 {
     const LineStorage& storage = m_data.storage;
-    LineRow row(m_data.columns.size());
+    // Every cell empty first, in the row's own storage.
+    row.assign(m_data.columns.size(), LineValue());
     int at = 0;
     // A text cell takes the read's text: a text field's as it stands, with
     // no value made on the way; Null empty; any other value as CStr gives it.
@@ -65,14 +90,14 @@ LineRow LineEntryLines::storedLine(const ado::ForwardRead& read) const
             cell = read.text(index);
             break;
         case StoredKind::TypeCode:
-            cell = CodeCellValue(m_data.types, read.value(index));
+            cell = storedCode(m_data.types, read, index);
             break;
         case StoredKind::Amount:
         case StoredKind::FormattedText:
             cell = AmountCellValue(read.value(index));
             break;
         case StoredKind::Condition:
-            cell = CodeCellValue(m_data.conditions, read.value(index));
+            cell = storedCode(m_data.conditions, read, index);
             break;
         }
     }
@@ -80,39 +105,41 @@ LineRow LineEntryLines::storedLine(const ado::ForwardRead& read) const
         row[size_t(storage.returnColumn)] = read.text(at);
     if (storage.lineIdColumn >= 0)
         row[size_t(storage.lineIdColumn)] = read.text(at + 1);
-    return row;
 }
 
 void LineEntryLines::LoadDetail(const QString& number)
 {
     // The grid is written once, with the loaded lines or emptied; a failed
     // read leaves it emptied, never showing the lines of the return before.
-    std::vector<LineRow> rows;
     try {
-        rows = storedLines(number);
+        readStored(number);
     } catch (...) {
         clearGrid();
         throw;
     }
-    if (rows.empty())
+    if (m_readRows.empty())
         clearGrid();
     else
-        showStored(std::move(rows));
+        showStored();
 }
 
 void LineEntryLines::setGridOperation(const QString& number)
 {
-    std::vector<LineRow> rows = storedLines(number);
-    if (!rows.empty())
-        showStored(std::move(rows));
+    readStored(number);
+    if (!m_readRows.empty())
+        showStored();
 }
 
-std::vector<LineRow> LineEntryLines::storedLines(const QString& number)
+void LineEntryLines::readStored(const QString& number)
 {
-    std::vector<LineRow> rows;
+    // The rows are written over the ones the last load left, in their own
+    // storage: a load of many lines costs no row made and freed a line.
+    std::vector<LineRow>& rows = m_readRows;
+    size_t count = 0;
     if (number.trimmed().isEmpty()) {
         m_asRead.forget();
-        return rows;
+        rows.clear();
+        return;
     }
     // Read once, front to back: each cell is converted straight off the
     // statement, with no snapshot of the rows in between. The statement is
@@ -121,23 +148,26 @@ std::vector<LineRow> LineEntryLines::storedLines(const QString& number)
     const std::vector<vb::Variant> parameters{vb::Variant(number)};
     const std::shared_ptr<ado::SharedDatabase> database = gConnection->database();
     const auto readAll = [&](ado::ForwardRead& read) {
+        count = 0;
         m_asRead.begin(parameters.front());
         while (read.next()) {
-            rows.push_back(storedLine(read));
+            if (count == rows.size())
+                rows.emplace_back();
+            storedLine(read, rows[count++]);
             m_asRead.add(read);
         }
         m_asRead.end();
+        rows.resize(count);
     };
     if (m_loadRead && database && m_loadRead->database() == database.get()) {
         try {
             m_loadRead->rerun(parameters);
             readAll(*m_loadRead);
-            return rows;
+            return;
         } catch (const vb::Error&) {
             // A statement kept past a change of the table's structure may
             // fail where one prepared now does not: the lines are read
             // afresh, and a failure of that read is raised.
-            rows.clear();
             m_asRead.forget();
         }
     }
@@ -147,12 +177,13 @@ std::vector<LineRow> LineEntryLines::storedLines(const QString& number)
     auto read = std::make_unique<ado::ForwardRead>(*gConnection, m_loadSql, parameters);
     readAll(*read);
     m_loadRead = std::move(read);
-    return rows;
 }
 
-void LineEntryLines::showStored(std::vector<LineRow> rows)
+void LineEntryLines::showStored()
 {
-    m_table.assign(std::move(rows));
+    // The table takes the rows read; the rows it held are the next load's
+    // to write over.
+    m_table.swapLines(m_readRows);
     if (m_view) {
         m_view->showLoaded();
         m_view->applyWidths();
