@@ -135,7 +135,6 @@ void LineEntryLines::readStored(const QString& number)
     // The rows are written over the ones the last load left, in their own
     // storage: a load of many lines costs no row made and freed a line.
     std::vector<LineRow>& rows = m_readRows;
-    size_t count = 0;
     if (number.trimmed().isEmpty()) {
         m_asRead.forget();
         rows.clear();
@@ -148,7 +147,7 @@ void LineEntryLines::readStored(const QString& number)
     const std::vector<vb::Variant> parameters{vb::Variant(number)};
     const std::shared_ptr<ado::SharedDatabase> database = gConnection->database();
     const auto readAll = [&](ado::ForwardRead& read) {
-        count = 0;
+        size_t count = 0;
         m_asRead.begin(parameters.front());
         while (read.next()) {
             if (count == rows.size())
