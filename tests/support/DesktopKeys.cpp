@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -52,19 +53,40 @@ bool MakeActive(QWidget* widget)
     return active;
 }
 
-bool PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+QWidget* KeyboardTarget()
 {
-    // A window manager activates a window in its own time: the key waits
-    // for a window to take it, as a user's would, up to two seconds.
-    QWidget* target = nullptr;
-    for (int waited = 0; waited <= 2000; waited += 20) {
-        target = QApplication::focusWidget();
-        if (!target)
-            target = QApplication::activeWindow();
-        if (target)
-            break;
+    // A window manager activates a window in its own time, later on a busy
+    // machine: the key waits for a window to take it, as a user's would.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (QWidget* focused = QApplication::focusWidget())
+            return focused;
+        if (QWidget* active = QApplication::activeWindow())
+            return active;
+        // The display gives its keys to the window that has its keyboard.
+        // On a busy machine Qt can be left counting no window active though
+        // its focus window, the one the display's keys go to, is a window of
+        // ours (the window manager's word came at a moment Qt did not take
+        // it): that window is counted active, as that word would have made it.
+        if (QWindow* keyboard = QGuiApplication::focusWindow()) {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window->windowHandle() == keyboard) {
+                    QApplication::setActiveWindow(window);
+                    QApplication::processEvents();
+                    break;
+                }
+            }
+        }
+        if (waited.elapsed() > kPatienceMs)
+            return nullptr;
         QTest::qWait(20);
     }
+}
+
+bool PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = KeyboardTarget();
     if (!target)
         return false;
     QTest::keyClick(target, key, modifiers);

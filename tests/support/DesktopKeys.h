@@ -27,8 +27,12 @@ bool MakeActive(QWidget* widget);
 // Waits until the windows have settled: pending events run and, on a
 // display, the window manager's answers have come.
 void Settle();
-// A key pressed and let go where the keyboard sends it: the focused widget,
-// else the active window. False when nothing has the keyboard.
+// Where the keyboard sends a key: the focused widget, else the active
+// window, waited for while neither is there (at most a few seconds); null
+// when nothing takes the keyboard.
+QWidget* KeyboardTarget();
+// A key pressed and let go where the keyboard sends it (KeyboardTarget).
+// False when nothing has the keyboard.
 bool PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Whether a window is loaded, asked without touching it: one closed while
 // the window manager was waited for may be gone already.

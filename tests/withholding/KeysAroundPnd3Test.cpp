@@ -74,7 +74,7 @@ TEST_F(KeysAroundPnd3, CtrlF4OnAWindowOverAStoredReturnClosesItAndAsksPnd3Nothin
         desktopkeys::Settle();
         ASSERT_FALSE(desktopkeys::Loaded(&over)) << "Ctrl+F4 closed the window in front";
         EXPECT_EQ(picturecheck::MainWindowAt1366().ActiveForm(), &w);
-        QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QWidget* keys = desktopkeys::KeyboardTarget();
         ASSERT_NE(keys, nullptr);
         QTest::keyRelease(keys, Qt::Key_F4, Qt::NoModifier);
         desktopkeys::Settle();
