@@ -4,6 +4,7 @@
 #include "core/messages/DatabaseFailureBox.h"
 #include "core/messages/modTrace.h"
 #include "core/returns/PrintedTextBoxes.h"
+#include "core/values/RateRefusal.h"
 #include "core/values/modGen_Func.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/BringIntoView.h"
@@ -143,6 +144,8 @@ bool DataEntryForm::buildWindow()
     };
     PrimaryCLS->SetFieldRequired(boxes(requiredBoxes));
     PrimaryCLS->SetFieldPrimaryKey(boxes(keyBoxes));
+    for (forms::TextBox* box : boxes(figureBoxes))
+        box->setFigureEntry(true);
     PrimaryCLS->UpdateToolbar();
     PrimaryCLS->setHourglass(false);
     if (mapped.checkBoxes || mapped.comboBoxes || mapped.listBoxes || mapped.buttons
@@ -251,6 +254,13 @@ void DataEntryForm::refuseTypedText(int box, TextRule rule)
 {
     m_textRules[box] = std::move(rule);
     m_textListeners.push_back(txtFieldData(box).LostFocus.listen([this, box] { typedBoxLeft(box); }));
+}
+
+void DataEntryForm::refuseRateOutOfRange(int box, const QString& name)
+{
+    refuseTypedText(box, [this, box, name](const QString& text) {
+        return RateRefusal(name.isEmpty() ? boxCaption(box).trimmed() : name, text);
+    });
 }
 
 void DataEntryForm::refuseUnprintableTexts(const returns::PrintedTextBoxes& printed)

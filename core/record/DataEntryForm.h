@@ -153,6 +153,10 @@ protected:
     // What the window states in its constructor:
     std::vector<int> requiredBoxes;  // boxes that must not be empty (pale yellow)
     std::vector<int> keyBoxes;       // key boxes (also required; locked while editing)
+    // Boxes that hold figures kept as text (amounts, rates, counts): they
+    // take typing as figure boxes do. A box with a number format or bound
+    // to a number column is one without being listed.
+    std::vector<int> figureBoxes;
     bool hasPrint = true;            // Print is enabled with records
     bool keepsSingleRecord = false;  // no Add, Delete or Search (the company window)
     // The optional arrays it declares (ChkField, CboField, ...).
@@ -203,6 +207,10 @@ protected:
     // typed.
     using TextRule = std::function<QString(const QString& text)>;
     void refuseTypedText(int box, TextRule rule);
+    // Box `box` holds a rate or percentage: a text that is no figure from 0
+    // to 100 is so refused, the refusal naming the box by `name` (none: its
+    // caption).
+    void refuseRateOutOfRange(int box, const QString& name = QString());
     // Each box of `printed` so refused when a form box of it cannot print
     // its text whole, the refusal naming the box by its caption. `printed`
     // lives as long as the window (a table the program states once).

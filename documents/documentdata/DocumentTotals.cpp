@@ -13,13 +13,17 @@ constexpr int kBackspace = 8;
 constexpr int kPoint = 46;
 
 // rate / 100 x (g - d), from the texts of the boxes; nothing is charged on
-// an amount below zero.
+// an amount below zero, nor at a rate no document takes (above 100 or below
+// 0: the rate box refuses it).
 Money vatOf(const QString& vatRate, const QString& grandTotal, const QString& discountAmount)
 {
     const Money base = docamounts::readOrZero(grandTotal) - docamounts::readOrZero(discountAmount);
     if (base.isNegative())
         return Money();
-    return base.percent(docamounts::readFactorOrZero(vatRate), kHalfAway);
+    const vb::Currency rate = docamounts::readFactorOrZero(vatRate);
+    if (rate.scaled() < 0 || rate.scaled() > 100 * vb::Currency::Scale)
+        return Money();
+    return base.percent(rate, kHalfAway);
 }
 
 }  // namespace

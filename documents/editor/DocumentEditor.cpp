@@ -53,12 +53,11 @@ DocumentEditor::DocumentEditor(DocumentMembers members)
     m_grid.setNameHeaderLeft(m_members.nameHeaderLeft);
     layOutWindow();
     m_grid.setUp();
-    // What is typed into the discount and VAT boxes replaces the figure
-    // they show.
+    // The discount, the VAT and its rate hold figures.
     for (const int amountBox : {m_members.boxes().discountAmount, m_members.boxes().discountPercent,
-                                m_members.boxes().vat}) {
+                                m_members.boxes().vat, m_members.boxes().vatRate}) {
         if (amountBox >= 0)
-            box(amountBox).setAmountEntry(true);
+            box(amountBox).setFigureEntry(true);
     }
     m_entry = std::make_unique<LineEntry>(
         LineEntryControls{txtFieldListName, txtFieldDescription, txtFieldAmount, txtFieldUOM, txtFieldUnit, Command1,
@@ -77,6 +76,8 @@ DocumentEditor::DocumentEditor(DocumentMembers members)
     mapped.comboBoxes = &CboField;
     mapped.buttons = &CmdField;
     wireEvents();
+    if (m_members.boxes().vatRate >= 0)
+        refuseRateOutOfRange(m_members.boxes().vatRate, QStringLiteral("อัตราภาษีมูลค่าเพิ่ม"));
     // A discount the document cannot take is refused as it is typed.
     for (const int discount : {m_members.boxes().discountAmount, m_members.boxes().discountPercent}) {
         if (discount >= 0)
@@ -230,6 +231,8 @@ void DocumentEditor::deleteRelatedRows()
 
 void DocumentEditor::ComputeTotals()
 {
+    const vb::ScopedFlag writing(m_settingTotals);
+    m_vatTyped = false;
     const DocumentBoxes& b = m_members.boxes();
     const bool vatCharged = ChkField(b.useVat).Value() == forms::vbChecked;
     const TotalsTexts totals = doctotals::compute(m_grid.amounts(), text(b.discountPercent),
@@ -242,6 +245,8 @@ void DocumentEditor::ComputeTotals()
 
 void DocumentEditor::ClearTotals()
 {
+    const vb::ScopedFlag writing(m_settingTotals);
+    m_vatTyped = false;
     const DocumentBoxes& b = m_members.boxes();
     const QString zero = QStringLiteral("0.00");
     setText(b.grandTotal, zero);
@@ -253,6 +258,7 @@ void DocumentEditor::ClearTotals()
 
 void DocumentEditor::ComputeNetTotal()
 {
+    const vb::ScopedFlag writing(m_settingTotals);
     const DocumentBoxes& b = m_members.boxes();
     setText(b.netTotal, doctotals::netTotal(text(b.grandTotal), text(b.discountAmount), text(b.vat)));
 }
@@ -268,7 +274,41 @@ void DocumentEditor::UpdateVatFieldState()
 bool DocumentEditor::IsVatHandEdited() const
 {
     const DocumentBoxes& b = m_members.boxes();
-    return doctotals::isVatHandEdited(text(b.vatRate), text(b.grandTotal), text(b.discountAmount), text(b.vat));
+    return m_vatTyped
+           && doctotals::isVatHandEdited(text(b.vatRate), text(b.grandTotal), text(b.discountAmount), text(b.vat));
+}
+
+void DocumentEditor::followTypedDiscount(int Index)
+{
+    const DocumentBoxes& b = m_members.boxes();
+    if (Index == b.vat) {
+        m_vatTyped = true;
+        ComputeNetTotal();
+        return;
+    }
+    const bool refused = !discountRefusal(Index, text(Index)).isEmpty();
+    if (!refused && Index == b.discountPercent) {
+        ComputeTotals();
+        return;
+    }
+    // The amount typed stays as typed: the VAT and the net follow it. Nothing
+    // is worked out from a refused figure: the totals are those of the
+    // discount as it stood when its box was entered.
+    const bool vatCharged = ChkField(b.useVat).Value() == forms::vbChecked;
+    const std::optional<TotalsTexts> totals =
+        refused ? doctotals::computeWithin(m_grid.amounts(), m_enteredDiscount.percent, m_enteredDiscount.amount,
+                                           vatCharged, text(b.vatRate))
+                : doctotals::computeWithin(m_grid.amounts(), QString(), text(b.discountAmount), vatCharged,
+                                           text(b.vatRate));
+    if (!totals)
+        return;
+    const vb::ScopedFlag writing(m_settingTotals);
+    m_vatTyped = false;
+    setText(b.grandTotal, totals->grandTotal);
+    if (refused && Index == b.discountPercent)
+        setText(b.discountAmount, totals->discountAmount);
+    setText(b.vat, totals->vat);
+    setText(b.netTotal, totals->netTotal);
 }
 
 void DocumentEditor::ChkField_Click(int Index)
@@ -288,6 +328,11 @@ void DocumentEditor::ChkField_Click(int Index)
 
 void DocumentEditor::txtFieldData_GotFocus(int Index)
 {
+    const DocumentBoxes& boxes = m_members.boxes();
+    // The focus brought back to a refused discount is no new entering.
+    if ((Index == boxes.discountPercent || Index == boxes.discountAmount) && !refusingTypedText()
+        && discountRefusal(Index, text(Index)).isEmpty())
+        m_enteredDiscount = {text(boxes.discountPercent), text(boxes.discountAmount)};
     if (!doccolumns::selectsOnFocus(m_members.columns, Index))
         return;
     forms::TextBox& b = box(Index);
@@ -334,8 +379,16 @@ void DocumentEditor::txtFieldData_Change(int Index)
     const std::optional<discountrules::Box> discount = discountBox(Index);
     if (!isAddEdit() || !discount)
         return;
-    applyDiscountStep(discountrules::changed(
-        *discount, {text(b.discountAmount), text(b.discountPercent)}, m_typingAmount));
+    // Typed by the user: the box has the focus, and the window is not
+    // writing the totals itself.
+    const bool typed = !m_settingTotals && !m_typingAmount && box(Index).HasFocus();
+    {
+        const vb::ScopedFlag writing(m_settingTotals);
+        applyDiscountStep(discountrules::changed(
+            *discount, {text(b.discountAmount), text(b.discountPercent)}, m_typingAmount));
+    }
+    if (typed)
+        followTypedDiscount(Index);
 }
 
 void DocumentEditor::txtFieldData_KeyPress(int Index, int& KeyAscii)

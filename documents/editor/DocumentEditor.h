@@ -101,6 +101,10 @@ public:
     void SaveItems();
     int CountItems() const { return m_grid.CountItems(); }
     bool IsVatHandEdited() const;
+    // The user typed into discount box `Index`: the totals, VAT and net
+    // follow at once (an emptied box counting as 0), unless what was typed
+    // is refused, from which nothing is worked out.
+    void followTypedDiscount(int Index);
 
     void ComputeTotals();
     void ClearTotals();
@@ -205,6 +209,19 @@ private:
     // The amount box empties the percent as it is typed into: the amount
     // typed stays.
     bool m_typingAmount = false;
+    // The window itself writes the totals' boxes: their Change is none of
+    // the user's typing.
+    bool m_settingTotals = false;
+    // The VAT box was typed into since the totals were last worked out: a
+    // save asks whether the VAT typed is meant.
+    bool m_vatTyped = false;
+    // The discount as it stood when its box was entered: the totals go
+    // back to it while what is typed is refused.
+    struct EnteredDiscount {
+        QString percent;
+        QString amount;
+    };
+    EnteredDiscount m_enteredDiscount;
     DocumentNumbering m_numbering;
     LineStore m_lines;
     // The lines of the document shown, as read when they were shown: a

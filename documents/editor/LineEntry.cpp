@@ -62,8 +62,8 @@ void LineEntry::setUpBoxes()
     m_c.txtFieldUOM.setMaxLength(kUomLength);
     m_c.txtFieldUnit.setAlignment(forms::vbCenter);
     m_c.txtFieldUnit.setMaxLength(kAmountLength);
-    m_c.txtFieldAmount.setAmountEntry(true);
-    m_c.txtFieldUnit.setAmountEntry(true);
+    m_c.txtFieldAmount.setFigureEntry(true);
+    m_c.txtFieldUnit.setFigureEntry(true);
 }
 
 void LineEntry::listen()

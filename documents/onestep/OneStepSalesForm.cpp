@@ -342,8 +342,8 @@ void OneStepSalesForm::wireEvents()
     });
     cmdListCompType.Click = [this] { pickDate(); };
     CmdImport.Click = [this] { CmdImport_Click(); };
-    TxtSale.setAmountEntry(true);
-    TxtSalePercen.setAmountEntry(true);
+    TxtSale.setFigureEntry(true);
+    TxtSalePercen.setFigureEntry(true);
     TxtSale.KeyPress = [this](int& KeyAscii) { TxtSale_KeyPress(KeyAscii); };
     TxtSale.LostFocus = [this] { TxtSale_LostFocus(); };
     TxtSalePercen.KeyPress = [this](int& KeyAscii) { TxtSalePercen_KeyPress(KeyAscii); };

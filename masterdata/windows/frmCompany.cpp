@@ -27,7 +27,9 @@ namespace {
 enum Box {
     kKey = 0, kBookBranch = 7, kTaxBranch = 9, kBookDate = 24, kLogo = 25, kCopies = 37,
     kCertificatePaper = 38, kDocumentPaper = 39, kChequeLogo = 40, kEra = 41, kAppendPhone = 42,
-    kBranchName = 43, kEmployerRate = 44
+    kBranchName = 43, kEmployerRate = 44,
+    // The social-security figures, the VAT rate.
+    kPspRate = 8, kPspRate2 = 10, kLowSalary = 21, kHighSalary = 22, kVatRate = 36
 };
 
 // The message the record's required-box test shows for an empty box, held
@@ -76,6 +78,13 @@ frmCompany::frmCompany()
     // The record.
     requiredBoxes = {0, 1, 2, 6, 7, 8, 10, 21, 22, 43, 44};
     keyBoxes = {0};
+    // The social-security and VAT rates, the wage floor and ceiling, the
+    // certificate's copies.
+    figureBoxes = {kPspRate, kPspRate2, kEmployerRate, kLowSalary, kHighSalary, kVatRate, kCopies};
+    refuseRateOutOfRange(kPspRate, QStringLiteral("อัตราเงินสมทบร้อยละ"));
+    refuseRateOutOfRange(kPspRate2, QStringLiteral("อัตราหักประกันสังคม"));
+    refuseRateOutOfRange(kEmployerRate, QStringLiteral("อัตราสมทบนายจ้าง"));
+    refuseRateOutOfRange(kVatRate, QStringLiteral("อัตราภาษีมูลค่าเพิ่ม"));
     hasPrint = false;
     keepsSingleRecord = true;
     // Events

@@ -100,4 +100,9 @@ void BoundField::commit()
         m_cursor->SetFieldValue(m_index, *value);
 }
 
+bool BoundField::holdsNumber() const
+{
+    return m_cursor && m_index >= 0 && m_cursor->FieldHoldsNumber(m_index);
+}
+
 }  // namespace forms

@@ -39,6 +39,8 @@ public:
     // Writes a pending change into the field now.
     void commit();
     DataCursor* cursor() const { return m_cursor; }
+    // Whether the bound field holds a number (see DataCursor).
+    bool holdsNumber() const;
     int fieldIndex() const { return m_index; }
 
 private:

@@ -39,6 +39,11 @@ int DataCursor::FieldIndex(const QString& name) const
     return -1;
 }
 
+bool DataCursor::FieldHoldsNumber(int) const
+{
+    return false;
+}
+
 void DataCursor::CurrentRecordChanged()
 {
     const BoundNow bound = boundNow(m_bound);

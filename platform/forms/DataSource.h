@@ -45,6 +45,9 @@ public:
     // The field with that name, letter case ignored; -1 when none. A
     // cursor that keeps an index of its names answers from it.
     virtual int FieldIndex(const QString& name) const;
+    // Whether the field holds a number (an integer, currency or floating
+    // column): a box bound to it takes figures.
+    virtual bool FieldHoldsNumber(int index) const;
 
     // The implementation tells the bound controls: after every move of the
     // current record (and after adding a record)...

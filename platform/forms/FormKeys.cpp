@@ -57,7 +57,15 @@ bool Form::pressButtonFor(Control* focused, int keyCode)
 
 namespace {
 
+constexpr int kCtrlA = 1;
+constexpr int kCtrlC = 3;
 constexpr int kCtrlV = 22;
+constexpr int kCtrlX = 24;
+
+bool isEditCommand(int keyAscii)
+{
+    return keyAscii == kCtrlA || keyAscii == kCtrlC || keyAscii == kCtrlV || keyAscii == kCtrlX;
+}
 
 bool isShiftInsert(int keyCode, int shift)
 {
@@ -119,6 +127,11 @@ bool Form::routeKeyPress(Control* control, QWidget* target, int keyCode, int key
         KeyPress(ascii);
     if (ascii != 0)
         control->KeyPress(ascii);
+    // A figure box selects, copies, cuts and pastes whatever its filter of
+    // typed characters keeps: a paste's characters meet the filter one by
+    // one.
+    if (ascii == 0 && control->pastesAsTyped() && isEditCommand(keyAscii))
+        ascii = keyAscii;
     if (ascii == 0)
         return true;
     if (ascii == kCtrlV && keyAscii == kCtrlV && control->pastesAsTyped()) {

@@ -1,5 +1,6 @@
 #include "platform/forms/RecordsetCursor.h"
 
+#include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
 
 namespace forms {
@@ -29,6 +30,23 @@ QString RecordsetCursor::FieldName(int index) const
 int RecordsetCursor::FieldIndex(const QString& name) const
 {
     return FieldCount() > 0 ? m_recordset.fieldIndex(name.trimmed()) : -1;
+}
+
+bool RecordsetCursor::FieldHoldsNumber(int index) const
+{
+    if (index < 0 || index >= FieldCount())
+        return false;
+    switch (m_recordset.fieldInfo(index).type) {
+    case ado::adSmallInt:
+    case ado::adInteger:
+    case ado::adSingle:
+    case ado::adDouble:
+    case ado::adCurrency:
+    case ado::adBigInt:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool RecordsetCursor::HasCurrentRecord() const

@@ -22,6 +22,7 @@ public:
     QString FieldName(int index) const override;
     // From the recordset's index of its names, built once per open.
     int FieldIndex(const QString& name) const override;
+    bool FieldHoldsNumber(int index) const override;
     bool HasCurrentRecord() const override;
     vb::Variant FieldValue(int index) const override;
     void SetFieldValue(int index, const vb::Variant& value) override;

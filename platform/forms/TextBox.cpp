@@ -1,6 +1,7 @@
 #include "platform/forms/TextBox.h"
 
 #include "platform/forms/BoundField.h"
+#include "platform/forms/BoxNote.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
 #include "platform/vb/Convert.h"
@@ -18,30 +19,63 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <functional>
 
 namespace forms {
 
 namespace {
 
-// Refuses typing that would make the text longer than the limit; text
-// already longer (set by code) may still be shortened.
+// Typing or a paste that would make the text longer than the limit keeps
+// only what fits, and `note` is told how much was left out; text already
+// longer (set by code) may still be shortened, and code sets any text.
 class MaxLengthValidator : public QValidator {
 public:
-    MaxLengthValidator(QObject* parent, const int& maxLength, const int& lastLength)
-        : QValidator(parent), m_max(maxLength), m_last(lastLength)
+    struct Box {
+        std::function<int()> maxLength;
+        std::function<int()> lastLength;
+        std::function<bool()> settingByCode;
+        std::function<QString()> before;
+        std::function<void(int dropped)> note;
+    };
+    MaxLengthValidator(QObject* parent, Box box) : QValidator(parent), m_box(std::move(box)) {}
+    State validate(QString& input, int& pos) const override
     {
-    }
-    State validate(QString& input, int&) const override
-    {
-        if (m_max > 0 && input.size() > m_max && input.size() > m_last)
+        const int max = m_box.maxLength();
+        const int allowed = std::max(max, m_box.lastLength());
+        if (max <= 0 || input.size() <= allowed || m_box.settingByCode())
+            return Acceptable;
+        // What was typed or pasted ends at the caret: its end goes.
+        const int excess = int(input.size()) - allowed;
+        if (pos < excess)
             return Invalid;
+        QString kept = input;
+        kept.remove(pos - excess, excess);
+        m_box.note(excess);
+        if (kept == m_box.before())
+            return Invalid;
+        input = kept;
+        pos -= excess;
         return Acceptable;
     }
 
 private:
-    const int& m_max;
-    const int& m_last;
+    Box m_box;
 };
+
+// A display pattern of a number: "#,##0.00", "0.00", "0", "0.00%".
+bool isNumberPattern(const QString& pattern)
+{
+    if (pattern.isEmpty())
+        return false;
+    bool digit = false;
+    for (const QChar c : pattern) {
+        if (c == QLatin1Char('0') || c == QLatin1Char('#'))
+            digit = true;
+        else if (c != QLatin1Char(',') && c != QLatin1Char('.') && c != QLatin1Char('%') && c != QLatin1Char('-'))
+            return false;
+    }
+    return digit;
+}
 
 QString toCrLf(const QString& text)
 {
@@ -104,11 +138,18 @@ QWidget* TextBox::makeWidget(bool multiLine)
     auto* edit = new QLineEdit(parentWidget());
     edit->setReadOnly(m_locked);
     edit->setFrame(m_borderStyle != 0);
-    if (m_maxLength > 0)
-        edit->setValidator(new MaxLengthValidator(edit, m_maxLength, m_lastLength));
+    edit->setValidator(new MaxLengthValidator(
+        edit, {[this] { return m_maxLength; }, [this] { return m_lastLength; }, [this] { return m_settingByCode; },
+               [this] { return m_acceptedText; }, [this](int dropped) { noteLengthReached(dropped); }}));
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
             guardEntry({*this, "Change"}, [this] { userEdited(); });
         });
+    // The box's own menu: a figure box's Paste is typed as keys.
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(edit, &QWidget::customContextMenuRequested, edit, [this](const QPoint& at) {
+        guardEntry({*this, "Paste"}, [&] { showContextMenu(at); });
+    });
+    edit->setAcceptDrops(!FigureEntry());
     return edit;
 }
 
@@ -133,7 +174,7 @@ void TextBox::setTextInternal(const QString& text, bool fromBinding)
 {
     // A figure the program puts in an amount box, even the one it shows, is
     // typed over whole.
-    m_wholeOnClick = m_amountEntry;
+    m_wholeOnClick = FigureEntry();
     if (text == Text()) {
         if (fromBinding)
             m_dataChanged = false;
@@ -169,25 +210,41 @@ void TextBox::userEdited()
     Change();
 }
 
-// A multi-line box refuses typing past MaxLength as a single-line box does:
-// the text of before comes back, the caret where the typing began. Text
-// already longer (set by code) may still be shortened.
+// A multi-line box takes typing past MaxLength as a single-line box does:
+// of what was typed or pasted only what fits stays, the caret after it,
+// and the note says how much was left out; true when nothing of it was
+// taken. Text already longer (set by code) may still be shortened.
 bool TextBox::refusedPastMaxLength(QPlainTextEdit& edit)
 {
     const QString now = Text();
     if (m_maxLength <= 0 || now.size() <= m_maxLength || now.size() <= m_lastLength)
         return false;
-    const QString before = fromCrLf(m_acceptedText);
-    const int typed = int(edit.toPlainText().size() - before.size());
-    const int caret = std::clamp(edit.textCursor().position() - typed, 0, int(before.size()));
+    const int allowed = std::max(m_maxLength, m_lastLength);
+    const int excess = int(now.size()) - allowed;
+    // Counted in the document, where a line break is one character.
+    const QString document = edit.toPlainText();
+    const int caret = edit.textCursor().position();
+    int from = caret;
+    for (int counted = 0; from > 0 && counted < excess; --from)
+        counted += document.at(from - 1) == QLatin1Char('\n') ? 2 : 1;
+    QString kept = document;
+    kept.remove(from, caret - from);
     {
         const vb::ScopedFlag byCode(m_settingByCode);
-        edit.setPlainText(before);
+        edit.setPlainText(kept);
     }
     QTextCursor cursor = edit.textCursor();
-    cursor.setPosition(caret);
+    cursor.setPosition(std::clamp(from, 0, int(kept.size())));
     edit.setTextCursor(cursor);
-    return true;
+    noteLengthReached(excess);
+    return toCrLf(kept) == m_acceptedText;
+}
+
+void TextBox::noteLengthReached(int dropped)
+{
+    boxnote::show(*widget(), QStringLiteral("ช่องนี้ใส่ได้ไม่เกิน %1 ตัวอักษร: ไม่ได้ใส่ %2 ตัวอักษรที่เกิน")
+                                 .arg(m_maxLength)
+                                 .arg(dropped));
 }
 
 void TextBox::showText(const QString& text)
@@ -214,9 +271,6 @@ QString TextBox::boxName() const
 void TextBox::setMaxLength(int length)
 {
     m_maxLength = std::max(0, length);
-    auto* edit = qobject_cast<QLineEdit*>(widget());
-    if (edit && m_maxLength > 0 && !edit->validator())
-        edit->setValidator(new MaxLengthValidator(edit, m_maxLength, m_lastLength));
 }
 
 void TextBox::setPasswordChar(const QString& c)
@@ -385,22 +439,24 @@ void TextBox::typeReplacement(QWidget*, const QString& text)
     }
 }
 
-void TextBox::setAmountEntry(bool on)
+bool TextBox::FigureEntry() const
 {
-    m_amountEntry = on;
-    QWidget* edit = widget();
-    edit->setAcceptDrops(!on);
-    edit->setContextMenuPolicy(on ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
-    if (on) {
-        QObject::connect(edit, &QWidget::customContextMenuRequested, edit, [this](const QPoint& at) {
-            guardEntry({*this, "Paste"}, [&] { showContextMenu(at); });
-        });
-    } else {
-        QObject::disconnect(edit, &QWidget::customContextMenuRequested, nullptr, nullptr);
-    }
+    return m_figureDeclared || isNumberPattern(m_dataFormat) || (m_binding && m_binding->holdsNumber());
 }
 
-// The box's own menu, its Paste typing the clipboard's text key by key.
+void TextBox::setFigureEntry(bool on)
+{
+    m_figureDeclared = on;
+    applyFigureEntry();
+}
+
+void TextBox::applyFigureEntry()
+{
+    widget()->setAcceptDrops(!FigureEntry());
+}
+
+// The box's own menu; a figure box's Paste types the clipboard's text key
+// by key.
 void TextBox::showContextMenu(const QPoint& at)
 {
     QLineEdit* edit = lineEdit();
@@ -408,7 +464,7 @@ void TextBox::showContextMenu(const QPoint& at)
         return;
     std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
     for (QAction* action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste"))
+        if (!FigureEntry() || action->objectName() != QLatin1String("edit-paste"))
             continue;
         QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
         QObject::connect(action, &QAction::triggered, edit, [this, edit] {
@@ -427,10 +483,10 @@ void TextBox::selectWhole()
 void TextBox::onFocusIn()
 {
     m_focusSelection.reset();
-    if (m_amountEntry) {
+    // A click into the box once it has the focus places the caret.
+    m_wholeOnClick = false;
+    if (FigureEntry())
         selectWhole();
-        m_wholeOnClick = true;
-    }
     Control::onFocusIn();
     // A click that gives the focus would place the caret where it lands,
     // after GotFocus ran: a selection GotFocus made is kept for it.
@@ -440,7 +496,7 @@ void TextBox::onFocusIn()
 
 void TextBox::onFocusReturned()
 {
-    if (!m_amountEntry)
+    if (!FigureEntry())
         return;
     selectWhole();
     m_wholeOnClick = true;
@@ -500,6 +556,7 @@ BoundField& TextBox::binding()
                 const QString shown = m_dataFormat.isEmpty() || value.isNull() || value.isEmpty()
                     ? vb::TextOf(value)
                     : vb::Format(value, m_dataFormat);
+                applyFigureEntry();
                 setTextInternal(shown, true);
             },
             [this]() -> std::optional<vb::Variant> {
@@ -545,6 +602,7 @@ void TextBox::setDataSource(DataSource* source)
 void TextBox::setDataFormat(const QString& pattern)
 {
     m_dataFormat = pattern;
+    applyFigureEntry();
     if (m_binding)
         m_binding->refresh();
 }

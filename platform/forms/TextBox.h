@@ -20,7 +20,10 @@ class DataSource;
 // changes nothing and raises nothing.
 //
 // MaxLength limits typing only: text set by code or by the binding is kept
-// whole. Multi-line boxes read and write line breaks as CR LF. Typed or
+// whole. A key typed into a full box, or the part of a paste past the
+// length, is not taken, and a short note at the box says so (its largest
+// length, and how much of a paste was left out): nothing is dropped
+// without a word. Multi-line boxes read and write line breaks as CR LF. Typed or
 // pasted text holding U+0000, which no database stores, is refused: the
 // box keeps its text and an error naming the box reaches the entry guard.
 class TextBox : public Control {
@@ -50,15 +53,20 @@ public:
     // 0 no border, 1 fixed single.
     int BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style);
-    // An amount box: what is typed into it replaces the figure it shows.
-    // Its whole text is selected when it takes the focus (by Tab, by code,
-    // by a click, or coming back with its window), and the first click on
-    // it after that or after the program set its text selects the whole
-    // text too, neither moving the caret nor dragging a selection. A paste
-    // is typed key by key through KeyPress, so it is checked as typing is;
-    // nothing is dropped onto it.
-    bool AmountEntry() const { return m_amountEntry; }
-    void setAmountEntry(bool on);
+    // A figure box (an amount, a rate, a percentage, a quantity, a count):
+    // what is typed into it replaces the figure it shows. A box is one by
+    // what it holds: a number pattern as its display format ("#,##0.00",
+    // "0.00"), a bound column that holds numbers, or a window's table of
+    // boxes declaring it one (setFigureEntry). Its whole text is selected
+    // when it takes the focus (by Tab, by code, by a click, or coming back
+    // with its window), and the first click on it after the program set
+    // its text selects the whole text too, neither moving the caret nor
+    // dragging a selection; any other click into it while it has the focus
+    // places the caret as in any box. A paste is typed key by key through
+    // KeyPress, so it is checked as typing is; Ctrl+A, Ctrl+C and Ctrl+X
+    // work whatever its key filter keeps; nothing is dropped onto it.
+    bool FigureEntry() const;
+    void setFigureEntry(bool on);
 
     // Selection, counted in characters from 0.
     int SelStart() const;
@@ -93,7 +101,7 @@ protected:
     void onFocusOut() override;
     bool onMouseDrag() override;
     void onFocusReturned() override;
-    bool pastesAsTyped() const override { return m_amountEntry; }
+    bool pastesAsTyped() const override { return FigureEntry(); }
 
 private:
     QWidget* makeWidget(bool multiLine);
@@ -104,6 +112,10 @@ private:
     void setTextInternal(const QString& text, bool fromBinding);
     void userEdited();
     bool refusedPastMaxLength(QPlainTextEdit& edit);
+    // The note at the box when typing or a paste went past MaxLength and
+    // `dropped` characters were not taken.
+    void noteLengthReached(int dropped);
+    void applyFigureEntry();
     // Shows text without a Change event; it becomes the accepted text.
     void showText(const QString& text);
     // The box as a message names it: its bound column, else its name.
@@ -129,8 +141,8 @@ private:
     bool m_locked = false;
     bool m_dataChanged = false;
     bool m_settingByCode = false;
-    bool m_amountEntry = false;
-    // An amount box's next click selects its whole text.
+    bool m_figureDeclared = false;
+    // A figure box's next click selects its whole text.
     bool m_wholeOnClick = false;
     // The press that selected is held: the mouse drags no selection.
     bool m_holdingSelection = false;

@@ -38,6 +38,13 @@ UpDown::UpDown(Container& container, const QString& name) : Control(container, n
     Move(0, 0, 255, 315);
 }
 
+void UpDown::setBuddyControl(TextBox* buddy)
+{
+    m_buddy = buddy;
+    if (m_buddy)
+        m_buddy->setFigureEntry(true);
+}
+
 void UpDown::setValue(int value)
 {
     if (value < std::min(m_min, m_max) || value > std::max(m_min, m_max))

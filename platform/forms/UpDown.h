@@ -8,7 +8,8 @@ class TextBox;
 
 // Up and down arrows stepping a value between Min and Max; with a buddy
 // text box, a click starts from the number in the box and writes the new
-// value into it (which raises the box's Change). Change runs on every step.
+// value into it (which raises the box's Change), so the buddy holds a
+// figure: it takes typing as a figure box. Change runs on every step.
 class UpDown : public Control {
 public:
     UpDown(Container& container, const QString& name);
@@ -25,7 +26,7 @@ public:
     int Value() const { return m_value; }
     void setValue(int value);
     TextBox* BuddyControl() const { return m_buddy; }
-    void setBuddyControl(TextBox* buddy) { m_buddy = buddy; }
+    void setBuddyControl(TextBox* buddy);
     bool SyncBuddy() const { return m_syncBuddy; }
     void setSyncBuddy(bool on) { m_syncBuddy = on; }
 

@@ -94,8 +94,10 @@ frmSPS110::frmSPS110() : SocialSecurityForm(sps110Members(), 6600), m_grid(MSHFl
     m_grid.setUp();
     entryFrames.insert(entryFrames.end(), {&Frame5, &Frame8, &Picture1});
     AdodcDetail.setVisible(false);
-    for (int box : {BoxRate, BoxInsuredRate, BoxEmployerRate})
+    for (int box : {BoxRate, BoxInsuredRate, BoxEmployerRate}) {
         txtFieldData(box).setDataFormat(QStringLiteral("#,##0.00"));
+        refuseRateOutOfRange(box);
+    }
     // Events
     Activate = [this] { Form_Activate(); };
     SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };

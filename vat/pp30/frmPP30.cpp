@@ -135,7 +135,7 @@ void frmPP30::afterLoad()
     txtFieldData(BoxBranchNumber).setMaxLength(returns::BranchNumberCells);
     for (const int i : txtFieldData.Indexes()) {
         if (pp30keys::isNumberBox(i))
-            txtFieldData(i).setAmountEntry(true);
+            txtFieldData(i).setFigureEntry(true);
     }
 }
 

@@ -99,9 +99,9 @@ void VatRegisterWindow::wireEvents()
     // A key in these boxes gives a picked line a pending change.
     for (forms::TextBox* box : {&txtTaxInvoiceNo, &txtTaxInvoiceDetail, &txtTaxInvoiceDate})
         box->KeyPress = [this](int&) { m_entry.markTyped(); };
-    txtFieldData(BoxVatTotal).setAmountEntry(true);
+    txtFieldData(BoxVatTotal).setFigureEntry(true);
     for (forms::TextBox* box : {&txtValue, &txtVat_Total}) {
-        box->setAmountEntry(true);
+        box->setFigureEntry(true);
         box->KeyPress = [this](int& KeyAscii) { amountKeyPress(KeyAscii); };
         box->LostFocus = [box] { box->setText(vatamounts::formatText(box->Text())); };
     }

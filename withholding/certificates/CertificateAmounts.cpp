@@ -24,6 +24,10 @@ TaxChange TaxOfRow(const QString& rateText, const QString& amountText, bool savi
     const std::optional<Money> amount = ReadAmount(amountText);
     if (!rate || !amount)
         return {};
+    // A rate no certificate takes (it is refused where it is typed) works
+    // out no tax: the row shows none rather than one from that rate.
+    if (rate->scaled() < 0 || rate->scaled() > 100 * vb::Currency::Scale)
+        return {TaxChange::Kind::Empty, QString()};
     try {
         const Money tax = amount->percent(*rate, Money::Rounding::HalfAwayFromZero);
         return {TaxChange::Kind::Set, tax.format()};

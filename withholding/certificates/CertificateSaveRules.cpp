@@ -58,6 +58,11 @@ QString PaidAmountName(int k)
     return QStringLiteral("จำนวนเงินที่จ่ายของรายการ \"%1\"").arg(Row(k).captionText().simplified());
 }
 
+QString RateName(int k)
+{
+    return QStringLiteral("อัตราภาษีของรายการ \"%1\"").arg(Row(k).captionText().simplified());
+}
+
 QString WithheldTaxName(int k)
 {
     return QStringLiteral("ภาษีที่หักของรายการ \"%1\"").arg(Row(k).captionText().simplified());

@@ -43,6 +43,8 @@ SaveRule PayeeRule(const QString& chosenPayee);
 // that list it print these amounts with no sign.
 QString PaidAmountName(int k);
 QString WithheldTaxName(int k);
+// The name a refusal of row k's rate gives it.
+QString RateName(int k);
 QString FundAmountName(int box);
 
 // The first refusal of `rules` in their order; none when every rule passes.

@@ -85,6 +85,8 @@ frmBiNaTiJai5::frmBiNaTiJai5() : DataEntryForm(QStringLiteral("frmBiNaTiJai5"))
     requiredBoxes = {certificate::BookBox, certificate::NumberBox, certificate::CreateDateBox};
     keyBoxes = {certificate::BookBox, certificate::NumberBox};
     txtFieldData(certificate::CreateDateBox).setDataFormat(QStringLiteral("dd/MM/yyyy"));
+    for (const IncomeRow& row : IncomeRows())
+        refuseRateOutOfRange(row.rateBox, certificate::RateName(row.k));
     // Events.
     txtFieldData.handle(&forms::TextBox::Change, [this](int Index) { txtFieldData_Change(Index); });
     txtFieldData.handle(&forms::Control::LostFocus, [this](int Index) { txtFieldData_LostFocus(Index); });

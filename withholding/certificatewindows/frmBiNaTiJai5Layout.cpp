@@ -212,6 +212,7 @@ void frmBiNaTiJai5::layIncomeRows(forms::Frame& frame, int first, int last, int 
         forms::TextBox& tax = txtHarkWi.add(k, frame);
         tax.Move(kTaxLeft, boxTop, kTaxWidth, kOneLine);
         tax.setAlignment(forms::vbRightJustify);
+        tax.setFigureEntry(true);
         tax.setText(QStringLiteral("0"));
         tax.setEnabled(false);
         top += height + 15;

@@ -47,6 +47,9 @@ frmPND54::frmPND54() : ReturnWindow(QStringLiteral("frmPND54"), windowData())
     layOut();
     requiredBoxes = {BoxId, BoxPrintDate};
     keyBoxes = {BoxId};
+    figureBoxes = {AmountBoxes.begin(), AmountBoxes.end()};
+    figureBoxes.push_back(BoxRate);
+    refuseRateOutOfRange(BoxRate, BoxName(BoxRate));
     mapped.buttons = &CmdField;
     mapped.optionButtons = &radioField;
     wireEvents();

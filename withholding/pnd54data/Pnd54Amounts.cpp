@@ -62,7 +62,8 @@ int decimalsOf(const QString& text)
 SectionTax Section70Tax(const QString& income, const QString& rate, const QString& surcharge)
 {
     Money tax;
-    if (const std::optional<vb::Currency> percent = ReadRate(rate)) {
+    // A rate refused where it is typed (above 100, below 0) works out no tax.
+    if (const std::optional<vb::Currency> percent = ReadRate(rate); percent && IsRate(rate)) {
         const std::optional<Money> rated =
             withinRange([&] { return amountOrZero(income).percent(*percent, TaxRounding); });
         if (!rated)

@@ -65,6 +65,7 @@ CertificateReturnEditor::CertificateReturnEditor(CertificateReturnMembers member
     m_grid.setUp();
     requiredBoxes = {BoxId, BoxPrintDate};
     keyBoxes = {BoxId};
+    figureBoxes = {BoxIncomeTotal, BoxTaxTotal, BoxSurcharge, BoxTaxAndSurcharge};
     mapped.buttons = &CmdField;
     mapped.comboBoxes = &CboField;
     mapped.optionButtons = &radioField;

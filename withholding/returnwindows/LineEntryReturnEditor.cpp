@@ -71,6 +71,14 @@ LineEntryReturnEditor::LineEntryReturnEditor(LineEntryReturnMembers members)
     setUpCellEditors();
     requiredBoxes = {m_members.boxes.id, m_members.boxes.printDate};
     keyBoxes = {m_members.boxes.id};
+    // The surcharge, the grand total and the totals page's counts and sums.
+    for (const int box : {m_members.boxes.surcharge, m_members.boxes.grandTotal})
+        if (box >= 0)
+            figureBoxes.push_back(box);
+    for (const lineentry::TotalsRow& row : m_members.layout.totalsRows)
+        for (const int box : {row.count, row.income, row.tax})
+            if (box >= 0)
+                figureBoxes.push_back(box);
     hasPrint = bool(m_members.printFill);
     wireEvents();
 }

@@ -25,7 +25,7 @@ public:
         txtAmount.Move(120, 120, 2400, 315);
         txtPlain.Move(120, 600, 2400, 315);
         cmdOther.Move(120, 1200, 1200, 375);
-        txtAmount.setAmountEntry(true);
+        txtAmount.setFigureEntry(true);
         // Digits, the point and Backspace, and the box's own Ctrl keys.
         for (TextBox* box : {&txtAmount, &txtPlain}) {
             box->KeyPress = [this](int& KeyAscii) {

@@ -1,0 +1,242 @@
+// Every window of the main window's menus, as a user types a figure into
+// it: opened from the menu on a company database, a record added (or the
+// one record edited), then every box that holds a figure clicked in its
+// middle and 150 typed, through the window system. Each shows 150, or
+// refuses it with a message. A box is found as a figure box by what the
+// forms layer says of it, or because it shows a figure ("0.00",
+// "1,000.00", "0") when the record is open: a box that shows one and is no
+// figure box fails, so a window whose figures were never declared does not
+// pass unseen. The boxes met are printed as a table.
+#include "MenuWindowRows.h"
+#include "AdminLogin.h"
+#include "ShellTestFolder.h"
+
+#include "app/windows/ProgramWindows.h"
+#include "core/record/DataEntryForm.h"
+#include "platform/forms/BringIntoView.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/QtBridge.h"
+#include "platform/forms/ScriptedDialogs.h"
+#include "platform/forms/TextBox.h"
+#include "platform/vb/MsgBox.h"
+#include "shell/windows/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+
+using namespace menuwindows;
+
+namespace {
+
+class FigureBoxesEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { registerProgramWindows(); }
+};
+
+const auto* const figureBoxesEnvironmentRegistered =
+    ::testing::AddGlobalTestEnvironment(new FigureBoxesEnvironment);
+
+// A figure as a box shows one: "0", "0.00", "1,000.00", "-5.50", or a
+// whole number such as a rate or a limit ("7", "15000"); a code or number
+// written with leading noughts ("0001", "000001") or longer than a figure
+// of this kind ("0105551234567") is none.
+bool showsFigure(const QString& text)
+{
+    static const QRegularExpression figure(
+        QStringLiteral("^-?(0|[1-9]\\d{0,5}|\\d{1,3}(,\\d{3})*\\.\\d+|\\d+\\.\\d+)$"));
+    return figure.match(text.trimmed()).hasMatch();
+}
+
+struct Met {
+    QString window;
+    QString box;
+    QString field;
+    QString before;
+    QString after;
+    bool figureBox = false;
+    bool refused = false;
+    QString message;
+};
+
+struct FigureBoxes : ::testing::Test {
+    void SetUp() override
+    {
+        folder = std::make_unique<ShellTestFolder>(TestEngine::Sqlite);
+        folder->run(CompanyDetails());
+        main = &ShowMainAsAdmin(*folder);
+        forms::ScriptedDialogs::setUnscriptedHandler([](const QString&) {});
+    }
+    void TearDown() override
+    {
+        forms::ScriptedDialogs::setUnscriptedHandler({});
+        CloseMainAsAdmin();
+    }
+
+    static std::set<forms::Form*> shownWindows()
+    {
+        std::set<forms::Form*> shown;
+        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
+            if (f->Name() != QLatin1String("frmMain") && f->Visible())
+                shown.insert(f);
+        }
+        return shown;
+    }
+
+    static forms::Form* open(QAction* entry)
+    {
+        const std::set<forms::Form*> before = shownWindows();
+        entry->trigger();
+        QApplication::processEvents();
+        for (forms::Form* f : shownWindows()) {
+            if (!before.count(f))
+                return f;
+        }
+        return nullptr;
+    }
+
+    static void closeAll()
+    {
+        const std::vector<forms::Form*> loaded = forms::FormRegistry::instance().loadedForms();
+        for (forms::Form* f : loaded) {
+            if (f->Name() != QLatin1String("frmMain") && f->IsLoaded())
+                forms::Unload(*f);
+        }
+        forms::FormRegistry::instance().collect();
+    }
+
+    static bool click(DataEntryForm& w, const char* key)
+    {
+        auto* button = forms::qtWidget(w.Toolbar)->findChild<QToolButton*>(QString::fromLatin1(key));
+        if (!button || !button->isEnabled() || !button->isVisible())
+            return false;
+        button->click();
+        QApplication::processEvents();
+        return true;
+    }
+
+    static QString nameOf(const forms::TextBox& box)
+    {
+        return box.Index() < 0 ? box.Name() : QStringLiteral("%1(%2)").arg(box.Name()).arg(box.Index());
+    }
+
+    // The record open for typing: a new one, or the one record edited.
+    static void openRecord(forms::Form& w)
+    {
+        auto* record = dynamic_cast<DataEntryForm*>(&w);
+        if (!record)
+            return;
+        vb::ScriptedMsgBox answers;
+        if (!click(*record, "Add"))
+            click(*record, "Edit");
+    }
+
+    // Each figure box of `w`, clicked in its middle, 150 typed.
+    void typeIntoFigures(forms::Form& w)
+    {
+        std::vector<forms::TextBox*> boxes;
+        for (forms::Control* c : w.Controls()) {
+            auto* box = dynamic_cast<forms::TextBox*>(c);
+            if (box && box->Name() != QLatin1String("txtRecords"))
+                boxes.push_back(box);
+        }
+        for (forms::TextBox* box : boxes) {
+            if (!box->Visible() || !box->Enabled() || box->Locked() || box->MultiLine())
+                continue;
+            forms::ShowTabsHolding(*box);
+            QApplication::processEvents();
+            QWidget* edit = forms::qtWidget(*box);
+            if (!edit->isVisible() || !edit->isEnabled())
+                continue;
+            Met met{w.Name(), nameOf(*box), box->DataField(), box->Text(), {}, box->FigureEntry(), false, {}};
+            if (qEnvironmentVariableIsSet("FIGURE_SURVEY"))
+                std::cout << "SURVEY " << qPrintable(met.window) << " | " << qPrintable(met.box) << " | "
+                          << qPrintable(met.field) << " | " << qPrintable(met.before) << " | " << box->MaxLength() << "\n";
+            // A code or number the record is known by is no figure.
+            static const QRegularExpression numberColumn(QStringLiteral("(No|NUMBER|ID)$"),
+                                                         QRegularExpression::CaseInsensitiveOption);
+            if (!met.figureBox && (!showsFigure(met.before) || numberColumn.match(met.field).hasMatch()))
+                continue;
+            vb::ScriptedMsgBox answers;
+            // Clicked from another control: Tab from the box before may
+            // have brought the focus here already.
+            if (edit->hasFocus()) {
+                QTest::keyClick(edit, Qt::Key_Tab, Qt::ShiftModifier);
+                QApplication::processEvents();
+            }
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+            QApplication::processEvents();
+            if (QWidget* focus = QApplication::focusWidget())
+                QTest::keyClicks(focus, QStringLiteral("150"));
+            QApplication::processEvents();
+            met.after = box->Text();
+            met.refused = !answers.shown().empty();
+            met.figureBox = box->FigureEntry();
+            // Left for the next box with what the window makes of it.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+            met.refused = met.refused || !answers.shown().empty();
+            if (!answers.shown().empty())
+                met.message = answers.shown().front().prompt.simplified();
+            metBoxes.push_back(met);
+            // A refused figure is put right, as a user would, so that the
+            // window lets the focus go on.
+            if (met.refused && box->Enabled() && edit->isVisible()) {
+                vb::ScriptedMsgBox more;
+                QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(edit, QStringLiteral("0"));
+                QTest::keyClick(edit, Qt::Key_Tab);
+                QApplication::processEvents();
+            }
+        }
+    }
+
+    std::unique_ptr<ShellTestFolder> folder;
+    frmMain* main = nullptr;
+    std::vector<Met> metBoxes;
+};
+
+}  // namespace
+
+TEST_F(FigureBoxes, EveryFigureBoxOfEveryMenuWindowTakesWhatIsTypedIntoItWhole)
+{
+    const std::set<QString> leaving = {main->Exit.Caption(), main->MenuItem(QStringLiteral("Howto"))->Caption(),
+                                       main->MenuItem(QStringLiteral("updateprogram"))->Caption()};
+    QList<QAction*> entries;
+    WindowEntries(forms::qtWidget(*main)->findChild<QMenuBar*>()->actions(), leaving, entries);
+    ASSERT_FALSE(entries.isEmpty());
+    forms::ScriptedDialogs about;
+    about.modal(QStringLiteral("FAB"));
+    for (QAction* entry : entries) {
+        SCOPED_TRACE(entry->text().toStdString());
+        vb::ScriptedMsgBox answers;
+        if (forms::Form* w = open(entry)) {
+            openRecord(*w);
+            typeIntoFigures(*w);
+        }
+        closeAll();
+    }
+
+    std::cout << "window | box | column | shown | figure box | after 150 typed | refused\n";
+    for (const Met& m : metBoxes) {
+        std::cout << qPrintable(m.window) << " | " << qPrintable(m.box) << " | " << qPrintable(m.field) << " | "
+                  << qPrintable(m.before) << " | " << (m.figureBox ? "yes" : "NO") << " | " << qPrintable(m.after)
+                  << " | " << (m.refused ? "refused: " : "") << qPrintable(m.message) << "\n";
+        SCOPED_TRACE((m.window + QStringLiteral(" › ") + m.box).toStdString());
+        EXPECT_TRUE(m.figureBox) << "shows a figure but is no figure box";
+        EXPECT_TRUE(m.after == QLatin1String("150") || m.refused) << "150 typed shows " << m.after.toStdString();
+    }
+    EXPECT_FALSE(metBoxes.empty());
+}

@@ -1,0 +1,146 @@
+// A figure typed into the certificate and PND54 as a user types it: a click
+// into the box showing a figure (at its start, in its middle, at its end),
+// then the keys. What is typed replaces the figure; the tax worked out and
+// stored is the one of the figures typed; a rate above 100 is refused where
+// it is typed and no tax is shown from it.
+
+#include "CertificateTestSupport.h"
+#include "Pnd54TestSupport.h"
+
+#include "platform/forms/BringIntoView.h"
+#include "platform/forms/QtBridge.h"
+#include "withholding/certificates/CertificateRows.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+enum class Where { Start, Middle, End };
+
+// A click into `box` where `where` says, then `keys` typed where the focus
+// is, as the keyboard types them.
+void clickAndType(forms::TextBox& box, Where where, const QString& keys)
+{
+    forms::ShowTabsHolding(box);
+    QApplication::processEvents();
+    QWidget* edit = forms::qtWidget(box);
+    const QRect r = edit->rect();
+    const QPoint at = where == Where::Start ? QPoint(2, r.center().y())
+                      : where == Where::End ? QPoint(r.width() - 3, r.center().y())
+                                            : r.center();
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, at);
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+    QApplication::processEvents();
+}
+
+struct CertificateTypedFigure : certtest::CertificateFixture {};
+
+}  // namespace
+
+TEST_F(CertificateTypedFigure, AnAmountClickedAndTypedOverIsStoredWithItsOwnTax)
+{
+    const struct Case {
+        const char* what;
+        Where where;
+        const char* typed;
+        const char* amount;  // stored
+        const char* tax;     // stored
+    } cases[] = {
+        {"clicked at its start", Where::Start, "15000", "15000", "450"},
+        {"clicked in its middle", Where::Middle, "15000", "15000", "450"},
+        {"clicked at its end", Where::End, "2000", "2000", "60"},
+    };
+    const IncomeRow& row = certificate::Row(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        run(QStringLiteral("DELETE FROM BIHARKNATIJAI"));
+        storeCertificate(QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("1,000.00"), QStringLiteral("30.00"));
+        frmBiNaTiJai5& w = window();
+        ASSERT_EQ(w.txtFieldData(row.amountBox).Text(), QStringLiteral("1,000.00"));
+        certtest::click(w, QStringLiteral("Edit"));
+        w.SSTab1.setTab(0);
+        QApplication::processEvents();
+        clickAndType(w.txtFieldData(row.amountBox), c.where, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w.txtFieldData(row.amountBox).Text(), QString::fromLatin1(c.typed));
+        // The rate typed over as well: 3 stays 3.
+        clickAndType(w.txtFieldData(row.rateBox), c.where, QStringLiteral("3"));
+        EXPECT_EQ(w.txtFieldData(row.rateBox).Text(), QStringLiteral("3"));
+        msgs.answer(vb::vbNo);  // no print
+        certtest::click(w, QStringLiteral("Save"));
+        ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+        EXPECT_EQ(stored(QStringLiteral("TYPE1_AMOUNT"), QStringLiteral("1"), QStringLiteral("001")),
+                  QString::fromLatin1(c.amount));
+        EXPECT_EQ(stored(QStringLiteral("TYPE1_RATE"), QStringLiteral("1"), QStringLiteral("001")), QStringLiteral("3"));
+        EXPECT_EQ(stored(QStringLiteral("TYPE1_HARKWI"), QStringLiteral("1"), QStringLiteral("001")),
+                  QString::fromLatin1(c.tax));
+    }
+}
+
+TEST_F(CertificateTypedFigure, ARateAbove100IsRefusedWhereTypedAndWorksOutNoTax)
+{
+    const IncomeRow& row = certificate::Row(1);
+    storeCertificate(QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("1,000.00"), QStringLiteral("30.00"));
+    frmBiNaTiJai5& w = window();
+    certtest::click(w, QStringLiteral("Edit"));
+    clickAndType(w.txtFieldData(row.rateBox), Where::Middle, QStringLiteral("150"));
+    EXPECT_EQ(w.txtHarkWi(1).Text(), QString()) << "no tax from a rate of 150 %";
+    // Left for the amount: refused, the focus back in the rate, the typing kept.
+    clickAndType(w.txtFieldData(row.amountBox), Where::Middle, QString());
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.last().prompt,
+              QStringLiteral("อัตราภาษีของรายการ \"1. เงินเดือน ค่าจ้าง เบี้ยเลี้ยง โบนัส ฯลฯ ตามมาตรา 40(1)\" 150 % "
+                             "เกิน 100 % กรุณาใส่อัตราร้อยละตั้งแต่ 0 ถึง 100"));
+    EXPECT_TRUE(w.txtFieldData(row.rateBox).HasFocus());
+    EXPECT_EQ(w.txtFieldData(row.rateBox).Text(), QStringLiteral("150"));
+    msgs.clear();
+    // Put right: the tax follows the rate typed.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    EXPECT_EQ(w.txtHarkWi(1).Text(), QStringLiteral("50.00"));
+}
+
+namespace {
+
+struct Pnd54TypedFigure : pnd54test::Pnd54Fixture {};
+
+}  // namespace
+
+TEST_F(Pnd54TypedFigure, AnIncomeAndARateTypedOverShowAndStoreTheirTax)
+{
+    using namespace pnd54;
+    frmPND54& w = pnd54();
+    addSection70(w, QStringLiteral("0.00"));
+    w.txtFieldData(BoxRate).setText(QStringLiteral("10"));
+    clickAndType(w.txtFieldData(BoxIncome70), Where::End, QStringLiteral("150"));
+    EXPECT_EQ(w.txtFieldData(BoxIncome70).Text(), QStringLiteral("150"));
+    clickAndType(w.txtFieldData(BoxRate), Where::Middle, QStringLiteral("15"));
+    EXPECT_EQ(w.txtFieldData(BoxRate).Text(), QStringLiteral("15"));
+    EXPECT_EQ(w.txtFieldData(BoxTax70).Text(), QStringLiteral("22.50"));
+    clickAndType(w.txtFieldData(BoxSurcharge70), Where::Start, QStringLiteral("150"));
+    EXPECT_EQ(w.txtFieldData(BoxSurcharge70).Text(), QStringLiteral("150"));
+    certtest::click(w, QStringLiteral("Save"));
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    const QString id = box(w, BoxId);
+    EXPECT_EQ(stored(QStringLiteral("INCOME_TOTAL1"), id), QStringLiteral("150.00"));
+    EXPECT_EQ(stored(QStringLiteral("RATE1"), id), QStringLiteral("15"));
+    EXPECT_EQ(stored(QStringLiteral("TAX_TOTAL1"), id), QStringLiteral("22.50"));
+    EXPECT_EQ(stored(QStringLiteral("MONEY_OTHER1"), id), QStringLiteral("150.00"));
+}
+
+TEST_F(Pnd54TypedFigure, ARateAbove100ShowsNoTaxFromItAndIsRefusedWhenLeft)
+{
+    using namespace pnd54;
+    frmPND54& w = pnd54();
+    addSection70(w, QStringLiteral("1,000,000.00"));
+    w.txtFieldData(BoxRate).setText(QStringLiteral("15"));
+    ASSERT_EQ(w.txtFieldData(BoxTax70).Text(), QStringLiteral("150,000.00"));
+    clickAndType(w.txtFieldData(BoxRate), Where::End, QStringLiteral("1515"));
+    EXPECT_EQ(w.txtFieldData(BoxTax70).Text(), QStringLiteral("0.00")) << "no tax from a rate of 1515 %";
+    clickAndType(w.txtFieldData(BoxIncome70), Where::Middle, QString());
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("1515 % เกิน 100 %"))) << msgs.last().prompt.toStdString();
+    EXPECT_TRUE(w.txtFieldData(BoxRate).HasFocus());
+}
