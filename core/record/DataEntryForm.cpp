@@ -2,6 +2,7 @@
 
 #include "core/globals/sysGlobal.h"
 #include "core/messages/DatabaseFailureBox.h"
+#include "core/messagewindow/ErrorMessageDialog.h"
 #include "core/messages/modTrace.h"
 #include "core/returns/PrintedTextBoxes.h"
 #include "core/values/RateRefusal.h"
@@ -252,8 +253,22 @@ void DataEntryForm::PrimaryCLS_MoveComplete()
 
 void DataEntryForm::refuseTypedText(int box, TextRule rule)
 {
-    m_textRules[box] = std::move(rule);
+    m_textRules[box] = {std::move(rule), false};
     m_textListeners.push_back(txtFieldData(box).LostFocus.listen([this, box] { typedBoxLeft(box); }));
+}
+
+void DataEntryForm::refuseTypedTextByCode(int box, TextRule rule)
+{
+    m_textRules[box] = {std::move(rule), true};
+    m_textListeners.push_back(txtFieldData(box).LostFocus.listen([this, box] { typedBoxLeft(box); }));
+}
+
+void DataEntryForm::showTypedRefusal(int box, const QString& refusal)
+{
+    if (m_textRules.at(box).coded)
+        ShowMessage(refusal);
+    else
+        vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation);
 }
 
 void DataEntryForm::refuseRateOutOfRange(int box, const QString& name)
@@ -295,7 +310,7 @@ QString DataEntryForm::typedTextRefusal(int box, const QString& text) const
 {
     if (text == storedText(box))
         return {};
-    return m_textRules.at(box)(text);
+    return m_textRules.at(box).refusal(text);
 }
 
 void DataEntryForm::typedBoxLeft(int box)
@@ -312,7 +327,7 @@ void DataEntryForm::typedBoxLeft(int box)
     const vb::ScopedFlag refusing(m_refusing);
     // The focus comes back once the user has read why.
     forms::ShowTabsHolding(entry);
-    vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation);
+    showTypedRefusal(box, refusal);
     if (entry.Visible() && entry.Enabled())
         entry.SetFocus();
 }
@@ -326,7 +341,7 @@ bool DataEntryForm::typedTextsTaken()
         if (refusal.isEmpty())
             continue;
         showRefusedBox(box);
-        vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation);
+        showTypedRefusal(box, refusal);
         return false;
     }
     return true;

@@ -207,6 +207,9 @@ protected:
     // typed.
     using TextRule = std::function<QString(const QString& text)>;
     void refuseTypedText(int box, TextRule rule);
+    // The same with the catalogue's messages: `rule` gives the code of the
+    // refusal (shown by the coded message window), empty to take the text.
+    void refuseTypedTextByCode(int box, TextRule rule);
     // Box `box` holds a rate or percentage: a text that is no figure from 0
     // to 100 is so refused, the refusal naming the box by `name` (none: its
     // caption).
@@ -244,6 +247,7 @@ private:
     QString storedText(int box) const;
     QString typedTextRefusal(int box, const QString& text) const;
     void typedBoxLeft(int box);
+    void showTypedRefusal(int box, const QString& refusal);
     // False when Save must stop (the refusal shown).
     bool typedTextsTaken();
 
@@ -251,7 +255,11 @@ private:
     std::shared_ptr<void> m_closeListener;
     // True from a toolbar action's first step to its last.
     bool m_acting = false;
-    std::map<int, TextRule> m_textRules;
+    struct Rule {
+        TextRule refusal;
+        bool coded = false;  // the refusal is a catalogue code
+    };
+    std::map<int, Rule> m_textRules;
     std::vector<std::shared_ptr<void>> m_textListeners;
     // True while a refusal is shown and the focus brought back: the boxes
     // the focus passes meanwhile are not measured.

@@ -398,6 +398,8 @@ void DocumentEditor::txtFieldData_KeyPress(int Index, int& KeyAscii)
         return;
     if (!doctotals::keepsAmountKey(KeyAscii))
         KeyAscii = 0;
+    if (isAddEdit() && *discount == discountrules::Box::Vat && editkeys::changesText(KeyAscii))
+        m_vatTyped = true;
     if (isAddEdit() && editkeys::changesText(KeyAscii)) {
         const vb::ScopedFlag typing(m_typingAmount, *discount == discountrules::Box::Amount);
         applyDiscountStep(discountrules::keyTyped(*discount));

@@ -6,6 +6,26 @@
 #include "masterdata/records/SaveCheck.h"
 #include "platform/vb/Convert.h"
 
+QString CompanySaveChecks::RateFailure(int box, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    const auto code = [box](const char* contribution, const char* deduction, const char* employer, const char* vat) {
+        switch (box) {
+        case ContributionRate: return QString::fromLatin1(contribution);
+        case DeductionRate: return QString::fromLatin1(deduction);
+        case EmployerRate: return QString::fromLatin1(employer);
+        case VatRate: return QString::fromLatin1(vat);
+        default: return QString();
+        }
+    };
+    if (!vb::IsNumeric(text))
+        return code("11038", "11040", "11040", "11080");
+    if (!SaveCheck::IsPercent(text))
+        return code("11093", "11094", "11095", "11092");
+    return {};
+}
+
 CompanySaveChecks::Failure CompanySaveChecks::First(const std::function<QString(int)>& text)
 {
     const auto numeric = [&](int box) { return vb::IsNumeric(text(box)); };

@@ -28,6 +28,10 @@ public:
     // The first check that fails, an empty code when all pass. `text(box)`
     // is the text the box holds.
     static Failure First(const std::function<QString(int)>& text);
+    // The code of a rate typed into rate box `box` that is no number, or
+    // none from 0 to 100; empty when it is one, or empty (the save tells
+    // of an empty box).
+    static QString RateFailure(int box, const QString& text);
     // Its code alone.
     static QString FirstFailure(const std::function<QString(int)>& text) { return First(text).code; }
 };

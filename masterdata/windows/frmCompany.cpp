@@ -81,10 +81,10 @@ frmCompany::frmCompany()
     // The social-security and VAT rates, the wage floor and ceiling, the
     // certificate's copies.
     figureBoxes = {kPspRate, kPspRate2, kEmployerRate, kLowSalary, kHighSalary, kVatRate, kCopies};
-    refuseRateOutOfRange(kPspRate, QStringLiteral("อัตราเงินสมทบร้อยละ"));
-    refuseRateOutOfRange(kPspRate2, QStringLiteral("อัตราหักประกันสังคม"));
-    refuseRateOutOfRange(kEmployerRate, QStringLiteral("อัตราสมทบนายจ้าง"));
-    refuseRateOutOfRange(kVatRate, QStringLiteral("อัตราภาษีมูลค่าเพิ่ม"));
+    // A rate that is no percentage is refused where it is typed, with the
+    // message the save gives.
+    for (const int rate : {kPspRate, kPspRate2, kEmployerRate, kVatRate})
+        refuseTypedTextByCode(rate, [rate](const QString& text) { return CompanySaveChecks::RateFailure(rate, text); });
     hasPrint = false;
     keepsSingleRecord = true;
     // Events

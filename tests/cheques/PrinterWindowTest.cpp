@@ -117,7 +117,9 @@ TEST_P(PrinterWindow, TheNameAndOffsetBoxesTakeDigitsAndBackspaceOnly)
         QApplication::processEvents();
         EXPECT_EQ(w.txtFieldData(c.box).Text(), QString::fromLatin1(c.shown));
     }
-    // Backspace works; Enter does nothing in an offset box.
+    // Backspace works at the end of the figure (its box selects the whole
+    // figure as it takes the focus); Enter does nothing in an offset box.
+    typeInto(w, frmPrinter::SmallXBox, Qt::Key_End);
     typeInto(w, frmPrinter::SmallXBox, Qt::Key_Backspace);
     EXPECT_EQ(w.txtFieldData(frmPrinter::SmallXBox).Text(), QStringLiteral("10"));
     typeInto(w, frmPrinter::SmallXBox, Qt::Key_Return);

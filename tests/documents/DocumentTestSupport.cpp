@@ -8,8 +8,11 @@
 #include "documents/quotations/frmPurchaseOrder.h"
 #include "documents/quotations/frmQuotation.h"
 #include "platform/ado/Connection.h"
+#include "platform/forms/QtBridge.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QTest>
 
 namespace doctest {
 
@@ -116,6 +119,14 @@ void DocumentFixture::storeInvoice(const QString& number, const QString& name, c
 int DocumentFixture::rowCount(const QString& table)
 {
     return int(recordtest::storedRows(table).size());
+}
+
+void DocumentFixture::typeByHand(DocumentEditor& w, int box, const QString& keys)
+{
+    QWidget* edit = forms::qtWidget(w.txtFieldData(box));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, keys);
+    QApplication::processEvents();
 }
 
 }  // namespace doctest

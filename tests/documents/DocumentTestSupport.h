@@ -61,6 +61,8 @@ protected:
                              const QString& percent = {}, const QString& sale = QStringLiteral("0.00"));
     // The number of rows in a table.
     static int rowCount(const QString& table);
+    // `keys` typed over the whole text of box `box`, as the keyboard types.
+    static void typeByHand(DocumentEditor& w, int box, const QString& keys);
 };
 
 // The same on both engines.

@@ -130,8 +130,8 @@ TEST_P(Invoice, AHandTypedVatIsQuestionedAtTheSave)
 {
     frmInvoice& w = adding({{"ค่าบริการ", "1", "งาน", "1000"}});
     EXPECT_EQ(w.txtFieldData(10).Text(), QStringLiteral("70.00"));
-    // As the rate gives it: no question.
-    w.txtFieldData(10).setText(QStringLiteral("75.00"));
+    // Typed by hand, otherwise than the rate gives it: the save asks.
+    typeByHand(w, 10, QStringLiteral("75.00"));
     msgs.answer(vb::vbNo);
     click(w, QStringLiteral("Save"));
     ASSERT_EQ(msgs.shown().size(), 1u);
@@ -476,10 +476,11 @@ TEST_P(Invoice, TheDiscountIsGivenAsAPercentOrAsAnAmount)
     percent.setText(QStringLiteral("100"));
     percent.LostFocus();
     EXPECT_EQ(totals(), QStringLiteral("1,000.00|1,000.00|100|0.00|0.00"));
-    // Emptying the percent resets the amount at once; VAT and net wait.
+    // Emptying the percent resets the amount at once, the VAT and the net
+    // with it.
     percent.setText(QString());
     percent.LostFocus();
-    EXPECT_EQ(totals(), QStringLiteral("1,000.00|0.00||0.00|0.00"));
+    EXPECT_EQ(totals(), QStringLiteral("1,000.00|0.00||70.00|1,070.00"));
     // An amount that is no number becomes 0.
     amount.setText(QStringLiteral("."));
     amount.LostFocus();

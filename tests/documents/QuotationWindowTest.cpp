@@ -175,7 +175,7 @@ TEST_P(Quotation, TheSaveChecksStopInTheirOrderWithTheTypedLineKept)
              w.txtFieldData(7).setText({});
          },
          kNoLines},
-        {"a VAT typed by hand, answered No", [](frmQuotation& w) { w.txtFieldData(9).setText(QStringLiteral("1.00")); },
+        {"a VAT typed by hand, answered No", [](frmQuotation& w) { typeByHand(w, 9, QStringLiteral("1.00")); },
          kVatQuestion},
         {"no number", [](frmQuotation& w) { w.txtFieldData(0).setText({}); }, QStringLiteral("11061")},
         {"no date", [](frmQuotation& w) { w.txtFieldData(1).setText({}); }, QStringLiteral("11063")},

@@ -202,8 +202,8 @@ TEST_P(Sps110Engines, ATickedNegativeWageIsRefusedNamingItsLine)
 }
 
 // The form prints its contribution rate with no sign: a negative rate typed
-// in the return is refused at the save, naming its box, and nothing is
-// stored.
+// in the return is refused at the save as a rate below 0, naming its box,
+// and nothing is stored.
 TEST_P(Sps110Engines, ANegativeContributionRateIsRefusedNamingItsBox)
 {
     const struct {
@@ -228,8 +228,9 @@ TEST_P(Sps110Engines, ANegativeContributionRateIsRefusedNamingItsBox)
             continue;
         }
         ASSERT_EQ(msgs.shown().size(), 1u) << prompts(msgs).join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(msgs.last().prompt, QStringLiteral("อัตราเงินสมทบ \"%1\" เป็นจำนวนติดลบ กรุณาใส่ตัวเลขตั้งแต่ 0 ขึ้นไป")
-                                          .arg(QString::fromLatin1(c.typed)));
+        EXPECT_EQ(msgs.last().prompt,
+                  QStringLiteral("อัตราเงินสมทบ %1 % ต่ำกว่า 0 % กรุณาใส่อัตราร้อยละตั้งแต่ 0 ถึง 100")
+                      .arg(QString::fromLatin1(c.typed)));
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SPS110")), QStringLiteral("0"));
     }

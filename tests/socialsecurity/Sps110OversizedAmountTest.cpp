@@ -122,8 +122,9 @@ TEST_P(Sps110OversizedAmount, AWageTheFormCannotPrintIsRefusedAtTheTickNamingIts
 }
 
 // A stored line whose wage the form cannot print, brought into a return
-// being edited, and totals the form cannot print: Save is refused naming
-// the line or the total box, and nothing is stored.
+// being edited, and an employer's rate that would make a share the form
+// cannot print: Save is refused naming the line or the rate's box, and
+// nothing is stored.
 TEST_P(Sps110OversizedAmount, ALineOrTotalTheFormCannotPrintIsRefusedAtSave)
 {
     const struct {
@@ -132,6 +133,8 @@ TEST_P(Sps110OversizedAmount, ALineOrTotalTheFormCannotPrintIsRefusedAtSave)
         std::function<void(frmSPS110&)> act;
         QString refusal;
         RecordMode mode;
+        QString title;
+        int tab;  // the tab showing the refused box
     } cases[] = {
         {"a stored line's wage",
          [] {
@@ -139,16 +142,17 @@ TEST_P(Sps110OversizedAmount, ALineOrTotalTheFormCannotPrintIsRefusedAtSave)
              run(QStringLiteral("UPDATE SPS110_DETAIL SET salary_total = 99999999999999 WHERE EMPLOYEE_NO = 'E1'"));
          },
          [](frmSPS110& w) { click(w, QStringLiteral("Edit")); },
-         wageRefusal(1, QStringLiteral("นาย หนึ่ง"), QStringLiteral("99,999,999,999,999.00")), RecordMode::Editing},
-        {"the employer's share of an employer rate mistyped", [] {},
+         wageRefusal(1, QStringLiteral("นาย หนึ่ง"), QStringLiteral("99,999,999,999,999.00")), RecordMode::Editing,
+         QStringLiteral("พบข้อผิดพลาด"), 1},
+        // The rate is refused before any share is worked out from it.
+        {"an employer rate mistyped", [] {},
          [](frmSPS110& w) {
              addReturn(w);
              tick(w, QStringLiteral("E3"));
              w.txtFieldData(frmSPS110::BoxEmployerRate).setText(QStringLiteral("99999999"));
          },
-         QStringLiteral("3. เงินสมทบนายจ้าง \"14,999,999,850.00\" มากเกินกว่าที่ช่องของแบบ สปส.1-10 พิมพ์ได้ "
-                        "กรุณาตรวจสอบจำนวนเงิน"),
-         RecordMode::Adding},
+         QStringLiteral("อัตราสมทบนายจ้าง 99999999 % เกิน 100 % กรุณาใส่อัตราร้อยละตั้งแต่ 0 ถึง 100"),
+         RecordMode::Adding, vb::programTitle(), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,8 +169,8 @@ TEST_P(Sps110OversizedAmount, ALineOrTotalTheFormCannotPrintIsRefusedAtSave)
         click(w, QStringLiteral("Save"));
         ASSERT_EQ(msgs.shown().size(), 1u) << prompts(msgs).join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(msgs.last().prompt, c.refusal);
-        EXPECT_EQ(msgs.last().title, QStringLiteral("พบข้อผิดพลาด"));
-        EXPECT_EQ(w.SSTab1.Tab(), 1);
+        EXPECT_EQ(msgs.last().title, c.title);
+        EXPECT_EQ(w.SSTab1.Tab(), c.tab);
         EXPECT_EQ(w.PrimaryCLS->mode(), c.mode);
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SPS110")), storedBefore);
         EXPECT_EQ(storedLines(QStringLiteral("1")), linesBefore);

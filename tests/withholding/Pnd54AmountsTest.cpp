@@ -42,8 +42,11 @@ TEST(Pnd54Amounts, Section70TaxIsTheRateOfTheIncomeAndTheTotalAddsTheSurcharge)
         // The tax shown never comes from a rate other than the one shown.
         {"a rate of more decimals than kept counts as 0", "1,000,000.00", "12.34567", "5.00", "0.00", "5.00"},
         {"a third decimal is more than kept", "1,000,000.00", "12.345", "0.00", "0.00", "0.00"},
+        // A rate the box refuses works out no tax.
+        {"a rate above 100", "922,337,203,685.00", "1000000", "0.00", "0.00", "0.00"},
+        {"a rate just above 100", "1,000.00", "100.01", "5.00", "0.00", "5.00"},
+        {"a rate below 0", "1,000.00", "-15", "0.00", "0.00", "0.00"},
         // Beyond what an amount holds: empty boxes, never an error.
-        {"a tax beyond range", "922,337,203,685.00", "1000000", "0.00", "", ""},
         {"a total beyond range", "922,337,203,685,477.00", "100", "1.00", "922,337,203,685,477.00", ""},
         {"the largest total", "922,337,203,685,476.00", "100", "1.00", "922,337,203,685,476.00",
          "922,337,203,685,477.00"},

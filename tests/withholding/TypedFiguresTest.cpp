@@ -91,8 +91,8 @@ TEST_F(CertificateTypedFigure, ARateAbove100IsRefusedWhereTypedAndWorksOutNoTax)
     clickAndType(w.txtFieldData(row.amountBox), Where::Middle, QString());
     ASSERT_EQ(msgs.shown().size(), 1u);
     EXPECT_EQ(msgs.last().prompt,
-              QStringLiteral("อัตราภาษีของรายการ \"1. เงินเดือน ค่าจ้าง เบี้ยเลี้ยง โบนัส ฯลฯ ตามมาตรา 40(1)\" 150 % "
-                             "เกิน 100 % กรุณาใส่อัตราร้อยละตั้งแต่ 0 ถึง 100"));
+              QStringLiteral("อัตราภาษีของรายการ \"1. เงินเดือน ค่าจ้าง เบี้ยเลี้ยง โบนัส ฯลฯ ตามมาตรา 40(1)\" "
+                             "ต้องอยู่ระหว่าง 0 ถึง 100: \"150\""));
     EXPECT_TRUE(w.txtFieldData(row.rateBox).HasFocus());
     EXPECT_EQ(w.txtFieldData(row.rateBox).Text(), QStringLiteral("150"));
     msgs.clear();

@@ -20,19 +20,23 @@ std::optional<SaveRefusal> KeyRefusal(const BoxText& text)
     return std::nullopt;
 }
 
-std::optional<SaveRefusal> RateRangeRefusal(const BoxText& text)
+QString RateOutOfRange(int k, const QString& typed)
 {
     static const vb::Currency kNone = vb::Currency::fromScaled(0);
     static const vb::Currency kWhole = vb::Currency::fromScaled(100 * vb::Currency::Scale);
+    const std::optional<vb::Currency> rate = ReadRate(typed);
+    if (!rate || (*rate >= kNone && *rate <= kWhole))
+        return {};
+    return QStringLiteral("อัตราภาษีของรายการ \"%1\" ต้องอยู่ระหว่าง 0 ถึง 100: \"%2\"")
+        .arg(Row(k).captionText().simplified(), typed);
+}
+
+std::optional<SaveRefusal> RateRangeRefusal(const BoxText& text)
+{
     for (const IncomeRow& row : IncomeRows()) {
-        const QString typed = text(row.rateBox);
-        const std::optional<vb::Currency> rate = ReadRate(typed);
-        if (!rate || (*rate >= kNone && *rate <= kWhole))
-            continue;
-        return SaveRefusal{{},
-                           QStringLiteral("อัตราภาษีของรายการ \"%1\" ต้องอยู่ระหว่าง 0 ถึง 100: \"%2\"")
-                               .arg(row.captionText().simplified(), typed),
-                           TabOfRow(row.k), -1};
+        const QString refusal = RateOutOfRange(row.k, text(row.rateBox));
+        if (!refusal.isEmpty())
+            return SaveRefusal{{}, refusal, TabOfRow(row.k), -1};
     }
     return std::nullopt;
 }
@@ -56,11 +60,6 @@ SaveRule PayeeRule(const QString& chosenPayee)
 QString PaidAmountName(int k)
 {
     return QStringLiteral("จำนวนเงินที่จ่ายของรายการ \"%1\"").arg(Row(k).captionText().simplified());
-}
-
-QString RateName(int k)
-{
-    return QStringLiteral("อัตราภาษีของรายการ \"%1\"").arg(Row(k).captionText().simplified());
 }
 
 QString WithheldTaxName(int k)

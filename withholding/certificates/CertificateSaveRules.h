@@ -43,8 +43,10 @@ SaveRule PayeeRule(const QString& chosenPayee);
 // that list it print these amounts with no sign.
 QString PaidAmountName(int k);
 QString WithheldTaxName(int k);
-// The name a refusal of row k's rate gives it.
-QString RateName(int k);
+// The refusal of `typed` as row k's rate when it is a number below 0 or
+// above 100; empty otherwise (a text that is no number is the save's to
+// tell).
+QString RateOutOfRange(int k, const QString& typed);
 QString FundAmountName(int box);
 
 // The first refusal of `rules` in their order; none when every rule passes.

@@ -76,7 +76,9 @@ struct FigureBoxes : ::testing::Test {
         folder = std::make_unique<ShellTestFolder>(TestEngine::Sqlite);
         folder->run(CompanyDetails());
         main = &ShowMainAsAdmin(*folder);
-        forms::ScriptedDialogs::setUnscriptedHandler([](const QString&) {});
+        // A refusal by the catalogue's coded message window is taken as
+        // the user's OK, and noted.
+        forms::ScriptedDialogs::setUnscriptedHandler([this](const QString& what) { dialogsShown << what; });
     }
     void TearDown() override
     {
@@ -169,6 +171,7 @@ struct FigureBoxes : ::testing::Test {
             if (!met.figureBox && (!showsFigure(met.before) || numberColumn.match(met.field).hasMatch()))
                 continue;
             vb::ScriptedMsgBox answers;
+            dialogsShown.clear();
             // Clicked from another control: Tab from the box before may
             // have brought the focus here already.
             if (edit->hasFocus()) {
@@ -186,9 +189,11 @@ struct FigureBoxes : ::testing::Test {
             // Left for the next box with what the window makes of it.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QApplication::processEvents();
-            met.refused = met.refused || !answers.shown().empty();
+            met.refused = met.refused || !answers.shown().empty() || !dialogsShown.isEmpty();
             if (!answers.shown().empty())
                 met.message = answers.shown().front().prompt.simplified();
+            else if (!dialogsShown.isEmpty())
+                met.message = dialogsShown.front();
             metBoxes.push_back(met);
             // A refused figure is put right, as a user would, so that the
             // window lets the focus go on.
@@ -206,6 +211,7 @@ struct FigureBoxes : ::testing::Test {
     std::unique_ptr<ShellTestFolder> folder;
     frmMain* main = nullptr;
     std::vector<Met> metBoxes;
+    QStringList dialogsShown;
 };
 
 }  // namespace
