@@ -149,6 +149,10 @@ protected:
     // A paste (Ctrl+V, Shift+Insert, the context menu) is typed key by key
     // through the window's KeyPress, as though the user typed the text.
     virtual bool pastesAsTyped() const { return false; }
+    // Around a paste typed key by key: a control that tells of keys it did
+    // not take tells once, of the whole paste, at its end.
+    virtual void pasteTypingBegins() {}
+    virtual void pasteTypingEnds() {}
     // Types `text` as though the user had typed it (KeyPress replaced the
     // character). The default sends the key on to the widget.
     virtual void typeReplacement(QWidget* target, const QString& text);

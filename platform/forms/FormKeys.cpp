@@ -92,7 +92,14 @@ void Form::typeAsKeys(Control& control, QWidget* target, const QString& text)
 
 void Form::pasteAsTyped(Control& control, QWidget* target)
 {
-    typeAsKeys(control, target, QGuiApplication::clipboard()->text());
+    control.pasteTypingBegins();
+    try {
+        typeAsKeys(control, target, QGuiApplication::clipboard()->text());
+    } catch (...) {
+        control.pasteTypingEnds();
+        throw;
+    }
+    control.pasteTypingEnds();
 }
 
 bool Form::routeKeyPress(Control* control, QWidget* target, int keyCode, int keyAscii, int shift, bool repeat)

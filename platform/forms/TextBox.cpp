@@ -240,8 +240,25 @@ bool TextBox::refusedPastMaxLength(QPlainTextEdit& edit)
     return toCrLf(kept) == m_acceptedText;
 }
 
+void TextBox::pasteTypingBegins()
+{
+    m_pasteDropped = 0;
+}
+
+void TextBox::pasteTypingEnds()
+{
+    const int dropped = m_pasteDropped.value_or(0);
+    m_pasteDropped.reset();
+    if (dropped > 0)
+        noteLengthReached(dropped);
+}
+
 void TextBox::noteLengthReached(int dropped)
 {
+    if (m_pasteDropped) {
+        *m_pasteDropped += dropped;
+        return;
+    }
     boxnote::show(*widget(), QStringLiteral("ช่องนี้ใส่ได้ไม่เกิน %1 ตัวอักษร: ไม่ได้ใส่ %2 ตัวอักษรที่เกิน")
                                  .arg(m_maxLength)
                                  .arg(dropped));

@@ -102,6 +102,8 @@ protected:
     bool onMouseDrag() override;
     void onFocusReturned() override;
     bool pastesAsTyped() const override { return FigureEntry(); }
+    void pasteTypingBegins() override;
+    void pasteTypingEnds() override;
 
 private:
     QWidget* makeWidget(bool multiLine);
@@ -142,6 +144,9 @@ private:
     bool m_dataChanged = false;
     bool m_settingByCode = false;
     bool m_figureDeclared = false;
+    // While a paste is typed key by key: the characters the length left
+    // out so far (none: no paste under way).
+    std::optional<int> m_pasteDropped;
     // A figure box's next click selects its whole text.
     bool m_wholeOnClick = false;
     // The press that selected is held: the mouse drags no selection.

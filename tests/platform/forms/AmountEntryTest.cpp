@@ -3,8 +3,10 @@
 // paste passes the box's own key filter as typing does.
 #include "FormsTestSupport.h"
 
+#include "platform/forms/BoxNote.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/UpDown.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -152,6 +154,65 @@ TEST_F(FormsFixture, APasteIsTypedThroughTheAmountBoxsOwnFilter)
     QApplication::processEvents();
     formstest::key(f.txtPlain, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(f.txtPlain.Text(), QStringLiteral("a1"));
+}
+
+// A figure box is one by what it holds, with no line of its window: a
+// number format, or an up-down's buddy. Its Ctrl keys work whatever its
+// filter keeps (this one keeps digits only), and a paste past its length is
+// typed up to it and told of once.
+class frmFigures : public Form {
+public:
+    frmFigures() : Form(QStringLiteral("frmFigures"))
+    {
+        Move(0, 0, 6000, 3000);
+        txtFormatted.Move(120, 120, 2400, 315);
+        txtFormatted.setDataFormat(QStringLiteral("#,##0.00"));
+        txtFormatted.setMaxLength(6);
+        txtBuddy.Move(120, 600, 2400, 315);
+        updBuddy.setBuddyControl(&txtBuddy);
+        txtDate.Move(120, 1080, 2400, 315);
+        txtDate.setDataFormat(QStringLiteral("dd/MM/yyyy"));
+        txtFormatted.KeyPress = [](int& KeyAscii) {
+            if (!(KeyAscii >= '0' && KeyAscii <= '9') && KeyAscii != 8)
+                KeyAscii = 0;
+        };
+    }
+
+    TextBox txtFormatted{*this, QStringLiteral("txtFormatted")};
+    TextBox txtBuddy{*this, QStringLiteral("txtBuddy")};
+    UpDown updBuddy{*this, QStringLiteral("updBuddy")};
+    TextBox txtDate{*this, QStringLiteral("txtDate")};
+};
+
+TEST_F(FormsFixture, AFigureBoxIsOneByWhatItHoldsAndKeepsItsCtrlKeysWhateverItsFilter)
+{
+    auto& f = Default<frmFigures>();
+    f.Show();
+    formstest::activate(f);
+    EXPECT_TRUE(f.txtFormatted.FigureEntry());
+    EXPECT_TRUE(f.txtBuddy.FigureEntry());
+    EXPECT_FALSE(f.txtDate.FigureEntry()) << "a date is no figure";
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    f.txtFormatted.setText(QStringLiteral("4250"));
+    f.txtFormatted.SetFocus();
+    QApplication::processEvents();
+    f.txtFormatted.setSelStart(1);
+    formstest::key(f.txtFormatted, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f.txtFormatted.SelLength(), 4);
+    clipboard->clear();
+    formstest::key(f.txtFormatted, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("4250"));
+    formstest::key(f.txtFormatted, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(f.txtFormatted.Text(), QString());
+
+    // Ten characters pasted: the filter drops the letter, the length the
+    // last three digits, and the note says so once.
+    boxnote::hide();
+    clipboard->setText(QStringLiteral("12a34567890"));
+    formstest::key(f.txtFormatted, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.txtFormatted.Text(), QStringLiteral("123456"));
+    EXPECT_EQ(boxnote::shown(), QStringLiteral("ช่องนี้ใส่ได้ไม่เกิน 6 ตัวอักษร: ไม่ได้ใส่ 4 ตัวอักษรที่เกิน"));
 }
 
 }  // namespace amountentrytest
