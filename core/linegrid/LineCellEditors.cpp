@@ -126,6 +126,9 @@ void LineCellEditors::listen()
     for (const auto& [column, box] : m_controls.boxes) {
         const int c = column;
         forms::TextBox* b = box;
+        // An amount column's editor holds a figure.
+        if (declared(c).editor == LineEditorKind::Amount)
+            b->setFigureEntry(true);
         m_listeners.push_back(box->Change.listen([this, c] { typed(c); }));
         m_listeners.push_back(box->KeyPress.listen([this, c](int& keyAscii) { enterPressed(c, keyAscii); }));
         m_listeners.push_back(

@@ -251,24 +251,25 @@ void DataEntryForm::PrimaryCLS_MoveComplete()
 
 // --- texts a printed form may not hold ----------------------------------------------------
 
-void DataEntryForm::refuseTypedText(int box, TextRule rule)
+void DataEntryForm::refuseTypedText(int box, TextRule rule, const QString& title)
 {
-    m_textRules[box] = {std::move(rule), false};
+    m_textRules[box] = {std::move(rule), false, title};
     m_textListeners.push_back(txtFieldData(box).LostFocus.listen([this, box] { typedBoxLeft(box); }));
 }
 
 void DataEntryForm::refuseTypedTextByCode(int box, TextRule rule)
 {
-    m_textRules[box] = {std::move(rule), true};
+    m_textRules[box] = {std::move(rule), true, {}};
     m_textListeners.push_back(txtFieldData(box).LostFocus.listen([this, box] { typedBoxLeft(box); }));
 }
 
 void DataEntryForm::showTypedRefusal(int box, const QString& refusal)
 {
-    if (m_textRules.at(box).coded)
+    const Rule& rule = m_textRules.at(box);
+    if (rule.coded)
         ShowMessage(refusal);
     else
-        vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation);
+        vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation, rule.title);
 }
 
 void DataEntryForm::refuseRateOutOfRange(int box, const QString& name)

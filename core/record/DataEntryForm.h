@@ -206,7 +206,7 @@ protected:
     // stops: nothing is written, and the window keeps its mode and what was
     // typed.
     using TextRule = std::function<QString(const QString& text)>;
-    void refuseTypedText(int box, TextRule rule);
+    void refuseTypedText(int box, TextRule rule, const QString& title = QString());
     // The same with the catalogue's messages: `rule` gives the code of the
     // refusal (shown by the coded message window), empty to take the text.
     void refuseTypedTextByCode(int box, TextRule rule);
@@ -258,6 +258,7 @@ private:
     struct Rule {
         TextRule refusal;
         bool coded = false;  // the refusal is a catalogue code
+        QString title;       // its message box's, none: the program's
     };
     std::map<int, Rule> m_textRules;
     std::vector<std::shared_ptr<void>> m_textListeners;

@@ -8,6 +8,7 @@
 #include "core/globals/sysGlobal.h"
 #include "core/values/modGen_Func.h"
 #include "documents/documentdata/DiscountLimit.h"
+#include "documents/documentdata/DocumentEntryChecks.h"
 #include "documents/documentdata/DocumentAmounts.h"
 #include "documents/documentdata/DocumentSaveRules.h"
 #include "documents/documentdata/DocumentTotals.h"
@@ -76,8 +77,13 @@ DocumentEditor::DocumentEditor(DocumentMembers members)
     mapped.comboBoxes = &CboField;
     mapped.buttons = &CmdField;
     wireEvents();
+    // A VAT rate that is no percentage is refused where it is typed, as the
+    // save refuses it (an empty one is the save's to tell).
     if (m_members.boxes().vatRate >= 0)
-        refuseRateOutOfRange(m_members.boxes().vatRate, QStringLiteral("อัตราภาษีมูลค่าเพิ่ม"));
+        refuseTypedText(
+            m_members.boxes().vatRate,
+            [](const QString& typed) { return docentry::isVatRate(typed, false) ? QString() : docentry::notAVatRate(); },
+            doceditor::kErrorTitle);
     // A discount the document cannot take is refused as it is typed.
     for (const int discount : {m_members.boxes().discountAmount, m_members.boxes().discountPercent}) {
         if (discount >= 0)

@@ -23,10 +23,13 @@ inline QString todayText()
     return FormatDateText(date, 4);
 }
 
+// The title of the editor's refusals.
+inline const QString kErrorTitle = QStringLiteral("พบข้อผิดพลาด");
+
 // A check's refusal, as every check of the editor shows it.
 inline void refuse(const QString& message)
 {
-    vb::MsgBox(message, vb::vbExclamation | vb::vbOKOnly, QStringLiteral("พบข้อผิดพลาด"));
+    vb::MsgBox(message, vb::vbExclamation | vb::vbOKOnly, kErrorTitle);
 }
 
 }  // namespace doceditor
