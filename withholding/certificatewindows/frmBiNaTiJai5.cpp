@@ -85,9 +85,6 @@ frmBiNaTiJai5::frmBiNaTiJai5() : DataEntryForm(QStringLiteral("frmBiNaTiJai5"))
     requiredBoxes = {certificate::BookBox, certificate::NumberBox, certificate::CreateDateBox};
     keyBoxes = {certificate::BookBox, certificate::NumberBox};
     txtFieldData(certificate::CreateDateBox).setDataFormat(QStringLiteral("dd/MM/yyyy"));
-    // A row's rate is a percentage, refused where it is typed.
-    for (const IncomeRow& row : IncomeRows())
-        refuseTypedText(row.rateBox, [k = row.k](const QString& text) { return certificate::RateOutOfRange(k, text); });
     // Events.
     txtFieldData.handle(&forms::TextBox::Change, [this](int Index) { txtFieldData_Change(Index); });
     txtFieldData.handle(&forms::Control::LostFocus, [this](int Index) { txtFieldData_LostFocus(Index); });

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Constants.h"
 #include "withholding/certificates/CertificateRows.h"
+#include "withholding/certificates/CertificateSaveRules.h"
 
 namespace {
 
@@ -205,6 +206,8 @@ void frmBiNaTiJai5::layIncomeRows(forms::Frame& frame, int first, int last, int 
         rate.Move(kRateLeft, boxTop, kRateWidth, kOneLine);
         rate.setAlignment(forms::vbRightJustify);
         rate.setDataFormat(QStringLiteral("0.00"));
+        // A percentage, refused where it is typed.
+        refuseTypedText(row.rateBox, [k](const QString& typed) { return certificate::RateOutOfRange(k, typed); });
         forms::TextBox& amount = txtFieldData.add(row.amountBox, frame);
         amount.Move(kAmountLeft, boxTop, kAmountWidth, kOneLine);
         amount.setAlignment(forms::vbRightJustify);
