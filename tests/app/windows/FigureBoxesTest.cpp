@@ -11,7 +11,6 @@
 #include "AdminLogin.h"
 #include "ShellTestFolder.h"
 
-#include "app/windows/ProgramWindows.h"
 #include "core/record/DataEntryForm.h"
 #include "platform/forms/BringIntoView.h"
 #include "platform/forms/FormRegistry.h"
@@ -40,13 +39,8 @@ using namespace menuwindows;
 
 namespace {
 
-class FigureBoxesEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { registerProgramWindows(); }
-};
-
-const auto* const figureBoxesEnvironmentRegistered =
-    ::testing::AddGlobalTestEnvironment(new FigureBoxesEnvironment);
+// The menus' windows are registered by the program's own step, once for
+// the test program (ThaiWindowsTest.cpp).
 
 // A figure as a box shows one: "0", "0.00", "1,000.00", "-5.50", or a
 // whole number such as a rate or a limit ("7", "15000"); a code or number
@@ -86,36 +80,16 @@ struct FigureBoxes : ::testing::Test {
         CloseMainAsAdmin();
     }
 
-    static std::set<forms::Form*> shownWindows()
-    {
-        std::set<forms::Form*> shown;
-        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
-            if (f->Name() != QLatin1String("frmMain") && f->Visible())
-                shown.insert(f);
-        }
-        return shown;
-    }
-
     static forms::Form* open(QAction* entry)
     {
-        const std::set<forms::Form*> before = shownWindows();
+        const std::set<forms::Form*> before = ShownWindows();
         entry->trigger();
         QApplication::processEvents();
-        for (forms::Form* f : shownWindows()) {
+        for (forms::Form* f : ShownWindows()) {
             if (!before.count(f))
                 return f;
         }
         return nullptr;
-    }
-
-    static void closeAll()
-    {
-        const std::vector<forms::Form*> loaded = forms::FormRegistry::instance().loadedForms();
-        for (forms::Form* f : loaded) {
-            if (f->Name() != QLatin1String("frmMain") && f->IsLoaded())
-                forms::Unload(*f);
-        }
-        forms::FormRegistry::instance().collect();
     }
 
     static bool click(DataEntryForm& w, const char* key)
@@ -232,7 +206,7 @@ TEST_F(FigureBoxes, EveryFigureBoxOfEveryMenuWindowTakesWhatIsTypedIntoItWhole)
             openRecord(*w);
             typeIntoFigures(*w);
         }
-        closeAll();
+        CloseWindows();
     }
 
     std::cout << "window | box | column | shown | figure box | after 150 typed | refused\n";

@@ -496,4 +496,24 @@ void WindowEntries(const QList<QAction*>& actions, const std::set<QString>& skip
     }
 }
 
+std::set<forms::Form*> ShownWindows()
+{
+    std::set<forms::Form*> shown;
+    for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
+        if (f->Name() != QLatin1String("frmMain") && f->Visible())
+            shown.insert(f);
+    }
+    return shown;
+}
+
+void CloseWindows()
+{
+    const std::vector<forms::Form*> loaded = forms::FormRegistry::instance().loadedForms();
+    for (forms::Form* f : loaded) {
+        if (f->Name() != QLatin1String("frmMain") && f->IsLoaded())
+            forms::Unload(*f);
+    }
+    forms::FormRegistry::instance().collect();
+}
+
 }  // namespace menuwindows

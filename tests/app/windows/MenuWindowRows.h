@@ -60,5 +60,9 @@ QString CompanyDetails();
 // `skipped`.
 void WindowEntries(const QList<QAction*>& actions, const std::set<QString>& skipped, QList<QAction*>& found);
 const Row* RowOf(const QString& window);
+// The windows shown now, but the main window.
+std::set<forms::Form*> ShownWindows();
+// Back to the main window alone: every other window unloaded and gone.
+void CloseWindows();
 
 }  // namespace menuwindows

@@ -101,17 +101,6 @@ struct MenuWindowsServer : ::testing::Test {
     }
     void TearDown() override { CloseMainAsAdmin(); }
 
-    // The windows shown now, but the main window.
-    static std::set<forms::Form*> shownWindows()
-    {
-        std::set<forms::Form*> shown;
-        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
-            if (f->Name() != QLatin1String("frmMain") && f->Visible())
-                shown.insert(f);
-        }
-        return shown;
-    }
-
     // A step that shows no message: a message box, or the coded error
     // window, whose texts the failure names.
     void quietly(const char* step, const std::function<void()>& action, size_t questions = 0)
@@ -147,10 +136,10 @@ struct MenuWindowsServer : ::testing::Test {
             EXPECT_TRUE(msgs.shown().empty()) << prompts(msgs).toStdString();
             return;
         }
-        const std::set<forms::Form*> before = shownWindows();
+        const std::set<forms::Form*> before = ShownWindows();
         quietClick(w, "Print");
         EXPECT_EQ(dialogs.pending(), 0);
-        EXPECT_GT(shownWindows().size() + dialogs.shown().size(), before.size()) << "the print showed nothing";
+        EXPECT_GT(ShownWindows().size() + dialogs.shown().size(), before.size()) << "the print showed nothing";
     }
 
     void addRecords(DataEntryForm& w, const Row& row)
@@ -219,25 +208,15 @@ struct MenuWindowsServer : ::testing::Test {
     // The one window a menu entry opens; null (and a failure) for none.
     forms::Form* open(QAction* entry)
     {
-        const std::set<forms::Form*> before = shownWindows();
+        const std::set<forms::Form*> before = ShownWindows();
         quietly("open", [&] { entry->trigger(); });
         std::vector<forms::Form*> opened;
-        for (forms::Form* f : shownWindows()) {
+        for (forms::Form* f : ShownWindows()) {
             if (!before.count(f))
                 opened.push_back(f);
         }
         EXPECT_EQ(opened.size(), 1u) << "the entry opens one window";
         return opened.size() == 1 ? opened.front() : nullptr;
-    }
-
-    // Back to the main window alone.
-    static void closeAll()
-    {
-        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
-            if (f->Name() != QLatin1String("frmMain"))
-                forms::Unload(*f);
-        }
-        forms::FormRegistry::instance().collect();
     }
 
     std::unique_ptr<ShellTestFolder> folder;
@@ -264,7 +243,7 @@ TEST_F(MenuWindowsServer, EveryMenuWindowOpensAndIsUsedOnTheServer)
             continue;
         entryOf[w->Name()] = entry;
         EXPECT_TRUE(RowOf(w->Name())) << w->Name().toStdString() << " opens from the menu but has no row in MenuWindowRows";
-        closeAll();
+        CloseWindows();
     }
     // Each row's window in the table's order (the data a window needs is
     // made by a window before it), opened from its entry and used.
@@ -277,6 +256,6 @@ TEST_F(MenuWindowsServer, EveryMenuWindowOpensAndIsUsedOnTheServer)
         }
         if (forms::Form* w = open(found->second))
             use(*w, row);
-        closeAll();
+        CloseWindows();
     }
 }

@@ -279,38 +279,18 @@ struct ThaiWindows : ::testing::Test {
         }
     }
 
-    static std::set<forms::Form*> shownWindows()
-    {
-        std::set<forms::Form*> shown;
-        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
-            if (f->Name() != QLatin1String("frmMain") && f->Visible())
-                shown.insert(f);
-        }
-        return shown;
-    }
-
     forms::Form* open(QAction* entry)
     {
-        const std::set<forms::Form*> before = shownWindows();
+        const std::set<forms::Form*> before = ShownWindows();
         const int modalsBefore = modalsRead;
         entry->trigger();
-        for (forms::Form* f : shownWindows()) {
+        for (forms::Form* f : ShownWindows()) {
             if (!before.count(f))
                 return f;
         }
         // A modal dialog (About) was read as it showed, and is gone.
         EXPECT_GT(modalsRead, modalsBefore) << entry->text().toStdString() << " opens no window";
         return nullptr;
-    }
-
-    static void closeAll()
-    {
-        const std::vector<forms::Form*> loaded = forms::FormRegistry::instance().loadedForms();
-        for (forms::Form* f : loaded) {
-            if (f->Name() != QLatin1String("frmMain") && f->IsLoaded())
-                forms::Unload(*f);
-        }
-        forms::FormRegistry::instance().collect();
     }
 
     // A toolbar button clicked through Qt, then the windows read.
@@ -511,7 +491,7 @@ struct ThaiWindows : ::testing::Test {
         auto& company = forms::Default<frmCompany>();
         company.Show();
         readQtDialog(QStringLiteral("file dialog"), [&company] { company.Command1.Click(); });
-        closeAll();
+        CloseWindows();
     }
 
     std::unique_ptr<ShellTestFolder> folder;
@@ -544,7 +524,7 @@ TEST_F(ThaiWindows, EveryWindowAndDialogAUserOpensSpeaksThaiAndShowsItsTextsWhol
                 entryOf[w->Name()] = entry;
                 look();
             }
-            closeAll();
+            CloseWindows();
         }
     }
     for (const Row& row : Rows()) {
@@ -554,7 +534,7 @@ TEST_F(ThaiWindows, EveryWindowAndDialogAUserOpensSpeaksThaiAndShowsItsTextsWhol
             continue;
         if (forms::Form* w = open(found->second))
             use(*w, row);
-        closeAll();
+        CloseWindows();
     }
 
     // The calendar of a filing date.
@@ -573,7 +553,7 @@ TEST_F(ThaiWindows, EveryWindowAndDialogAUserOpensSpeaksThaiAndShowsItsTextsWhol
         forms::Load(*f);
         read(*f);
     }
-    closeAll();
+    CloseWindows();
 
     QString found;
     for (const QString& e : english)
