@@ -253,23 +253,25 @@ void DataEntryForm::PrimaryCLS_MoveComplete()
 
 void DataEntryForm::refuseTypedText(int box, TextRule rule, const QString& title)
 {
-    m_textRules[box] = {std::move(rule), false, title};
-    m_textListeners.push_back(txtFieldData(box).LostFocus.listen([this, box] { typedBoxLeft(box); }));
+    refuseTypedTextShownBy(box, std::move(rule), [title](const QString& refusal) {
+        vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation, title);
+    });
 }
 
 void DataEntryForm::refuseTypedTextByCode(int box, TextRule rule)
 {
-    m_textRules[box] = {std::move(rule), true, {}};
+    refuseTypedTextShownBy(box, std::move(rule), [](const QString& code) { ShowMessage(code); });
+}
+
+void DataEntryForm::refuseTypedTextShownBy(int box, TextRule rule, RefusalShow show)
+{
+    m_textRules[box] = {std::move(rule), std::move(show)};
     m_textListeners.push_back(txtFieldData(box).LostFocus.listen([this, box] { typedBoxLeft(box); }));
 }
 
 void DataEntryForm::showTypedRefusal(int box, const QString& refusal)
 {
-    const Rule& rule = m_textRules.at(box);
-    if (rule.coded)
-        ShowMessage(refusal);
-    else
-        vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation, rule.title);
+    m_textRules.at(box).show(refusal);
 }
 
 void DataEntryForm::refuseRateOutOfRange(int box, const QString& name)

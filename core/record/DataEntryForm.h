@@ -210,6 +210,9 @@ protected:
     // The same with the catalogue's messages: `rule` gives the code of the
     // refusal (shown by the coded message window), empty to take the text.
     void refuseTypedTextByCode(int box, TextRule rule);
+    // The same with the refusal shown by `show` (the window's own way).
+    using RefusalShow = std::function<void(const QString& refusal)>;
+    void refuseTypedTextShownBy(int box, TextRule rule, RefusalShow show);
     // Box `box` holds a rate or percentage: a text that is no figure from 0
     // to 100 is so refused, the refusal naming the box by `name` (none: its
     // caption).
@@ -257,8 +260,7 @@ private:
     bool m_acting = false;
     struct Rule {
         TextRule refusal;
-        bool coded = false;  // the refusal is a catalogue code
-        QString title;       // its message box's, none: the program's
+        RefusalShow show;
     };
     std::map<int, Rule> m_textRules;
     std::vector<std::shared_ptr<void>> m_textListeners;

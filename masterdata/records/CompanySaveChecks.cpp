@@ -8,22 +8,13 @@
 
 QString CompanySaveChecks::RateFailure(int box, const QString& text)
 {
-    if (text.trimmed().isEmpty())
-        return {};
-    const auto code = [box](const char* contribution, const char* deduction, const char* employer, const char* vat) {
-        switch (box) {
-        case ContributionRate: return QString::fromLatin1(contribution);
-        case DeductionRate: return QString::fromLatin1(deduction);
-        case EmployerRate: return QString::fromLatin1(employer);
-        case VatRate: return QString::fromLatin1(vat);
-        default: return QString();
-        }
-    };
-    if (!vb::IsNumeric(text))
-        return code("11038", "11040", "11040", "11080");
-    if (!SaveCheck::IsPercent(text))
-        return code("11093", "11094", "11095", "11092");
-    return {};
+    switch (box) {
+    case ContributionRate: return SaveCheck::TypedRateCode(text, QStringLiteral("11038"), QStringLiteral("11093"));
+    case DeductionRate: return SaveCheck::TypedRateCode(text, QStringLiteral("11040"), QStringLiteral("11094"));
+    case EmployerRate: return SaveCheck::TypedRateCode(text, QStringLiteral("11040"), QStringLiteral("11095"));
+    case VatRate: return SaveCheck::TypedRateCode(text, QStringLiteral("11080"), QStringLiteral("11092"));
+    default: return {};
+    }
 }
 
 CompanySaveChecks::Failure CompanySaveChecks::First(const std::function<QString(int)>& text)

@@ -55,6 +55,15 @@ SaveCheck SaveCheck::rate(int box, const QString& notNumeric, const QString& out
     return check;
 }
 
+QString SaveCheck::TypedRateCode(const QString& text, const QString& notNumeric, const QString& outOfRange)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    if (!vb::IsNumeric(text))
+        return notNumeric;
+    return IsPercent(text) ? QString() : outOfRange;
+}
+
 SaveCheck SaveCheck::amount(int box, const QString& notNumeric, const QString& negative)
 {
     SaveCheck check = number(box, notNumeric, false, 0, negative);

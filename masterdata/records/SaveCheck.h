@@ -37,6 +37,10 @@ public:
     // The box holds a number of percent (else `notNumeric`) from 0 to 100
     // (else `outOfRange`).
     static SaveCheck rate(int box, const QString& notNumeric, const QString& outOfRange);
+    // The same of a rate as it is typed: `notNumeric` or `outOfRange`, or
+    // empty when it is a rate or nothing was typed (the save tells of an
+    // empty box).
+    static QString TypedRateCode(const QString& text, const QString& notNumeric, const QString& outOfRange);
     // Every one of the boxes holds text.
     static SaveCheck filled(std::vector<int> boxes, const QString& code);
     // At least one of the boxes holds text.

@@ -62,9 +62,18 @@ frmDetailPase::frmDetailPase() : MasterDataForm(QStringLiteral("frmDetailPase"))
     printVisible = true;
     keepsSingleRecord = true;
     // Every rate, also those not shaded as required; the two wordings are text.
+    // A rate that is none is refused where it is typed too, with the same
+    // message.
     for (int box = 1; box <= 20; ++box) {
-        if (box != 9)
-            saveChecks.push_back(SaveCheck::rate(box, QStringLiteral("11017"), QStringLiteral("11020")));
+        if (box == 9)
+            continue;
+        saveChecks.push_back(SaveCheck::rate(box, QStringLiteral("11017"), QStringLiteral("11020")));
+        refuseTypedTextShownBy(
+            box,
+            [](const QString& text) {
+                return SaveCheck::TypedRateCode(text, QStringLiteral("11017"), QStringLiteral("11020"));
+            },
+            [this, check = saveChecks.back()](const QString& code) { showCheckFailure(check, code); });
     }
 }
 

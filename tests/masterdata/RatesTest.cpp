@@ -3,6 +3,10 @@
 #include "MasterDataTestSupport.h"
 
 #include "masterdata/windows/frmDetailPase.h"
+#include "platform/forms/QtBridge.h"
+
+#include <QApplication>
+#include <QTest>
 
 using namespace mastertest;
 
@@ -121,6 +125,35 @@ TEST_P(Rates, ARateOutOfRangeOrNoNumberNamesItsRowAndTab)
         EXPECT_EQ(stored(kRatesTable, QStringLiteral("TYPE1, TYPE2, TYPE3, TYPE5_4, TYPE6")),
                   QStringList{QStringLiteral("0|0|0|0|0")});
     }
+}
+
+TEST_P(Rates, ARateOutOfRangeIsRefusedAsItsBoxIsLeftNamingItsRow)
+{
+    reset(kRatesTable, {QStringLiteral("'1', 0, 0, 0, 0, 0, 0, 0, 0, '---', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '-----'")});
+    frmDetailPase& w = shownWindow<frmDetailPase>();
+    click(w, QStringLiteral("Edit"));
+    w.SSTab1.setTab(1);
+    forms::TextBox& rate = w.txtFieldData(15);
+    rate.SetFocus();
+    QApplication::processEvents();
+    QWidget* edit = QApplication::focusWidget();
+    ASSERT_EQ(edit, forms::qtWidget(rate));
+    QTest::keyClicks(edit, QStringLiteral("150"));
+    EXPECT_EQ(rate.Text(), QStringLiteral("150")) << "the rate shown, selected as the box took the focus, typed over";
+    QString code;
+    QString row;
+    dialogs->modal(QStringLiteral("frmErrorMsg"), [&](forms::Form& f) {
+        auto& message = static_cast<frmErrorMsg&>(f);
+        code = message.txtFielddata(0).Text();
+        row = message.txtFielddata(2).Text();
+    });
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs->pending(), 0);
+    EXPECT_EQ(code, QStringLiteral("11020"));
+    EXPECT_EQ(row, QStringLiteral("แถว \"- ค่าโฆษณา\""));
+    EXPECT_TRUE(rate.HasFocus()) << "the focus back in the rate, as typed";
+    EXPECT_EQ(rate.Text(), QStringLiteral("150"));
 }
 
 TEST_P(Rates, RowsAreBrowsedInTheOrderOfTheirNumber)
