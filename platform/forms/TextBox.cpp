@@ -138,9 +138,8 @@ QWidget* TextBox::makeWidget(bool multiLine)
     auto* edit = new QLineEdit(parentWidget());
     edit->setReadOnly(m_locked);
     edit->setFrame(m_borderStyle != 0);
-    edit->setValidator(new MaxLengthValidator(
-        edit, {[this] { return m_maxLength; }, [this] { return m_lastLength; }, [this] { return m_settingByCode; },
-               [this] { return m_acceptedText; }, [this](int dropped) { noteLengthReached(dropped); }}));
+    if (m_maxLength > 0)
+        addLengthValidator(*edit);
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
             guardEntry({*this, "Change"}, [this] { userEdited(); });
         });
@@ -288,6 +287,16 @@ QString TextBox::boxName() const
 void TextBox::setMaxLength(int length)
 {
     m_maxLength = std::max(0, length);
+    auto* edit = qobject_cast<QLineEdit*>(widget());
+    if (edit && m_maxLength > 0 && !edit->validator())
+        addLengthValidator(*edit);
+}
+
+void TextBox::addLengthValidator(QLineEdit& edit)
+{
+    edit.setValidator(new MaxLengthValidator(
+        &edit, {[this] { return m_maxLength; }, [this] { return m_lastLength; }, [this] { return m_settingByCode; },
+                [this] { return m_acceptedText; }, [this](int dropped) { noteLengthReached(dropped); }}));
 }
 
 void TextBox::setPasswordChar(const QString& c)

@@ -118,6 +118,7 @@ private:
     // `dropped` characters were not taken.
     void noteLengthReached(int dropped);
     void applyFigureEntry();
+    void addLengthValidator(QLineEdit& edit);
     // Shows text without a Change event; it becomes the accepted text.
     void showText(const QString& text);
     // The box as a message names it: its bound column, else its name.
