@@ -171,7 +171,7 @@ void TextBox::setText(const QString& text)
 
 void TextBox::setTextInternal(const QString& text, bool fromBinding)
 {
-    // A figure the program puts in an amount box, even the one it shows, is
+    // A figure the program puts in a figure box, even the one it shows, is
     // typed over whole.
     m_wholeOnClick = FigureEntry();
     if (text == Text()) {
