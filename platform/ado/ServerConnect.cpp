@@ -89,11 +89,11 @@ ServerConnect pollToConnection(ConnectionPtr connection, const ConnectWait& wait
             attempt = now;
             deadline = timeout > 0 ? QDeadlineTimer(timeout) : QDeadlineTimer(QDeadlineTimer::Forever);
         }
-        if (deadline.hasExpired()) {
-            const QString before = messageOf(c);
+        // libpq has written the place of the attempt; the reason follows,
+        // in libpq's words.
+        if (deadline.hasExpired())
             return {ServerConnect::End::Failed, std::move(connection),
-                    before.isEmpty() ? QStringLiteral("timeout expired") : before + QStringLiteral("\ntimeout expired")};
-        }
+                    (QString::fromUtf8(PQerrorMessage(c)) + QStringLiteral("timeout expired")).trimmed()};
         if (PQsocket(c) < 0)
             break;
         pollfd waits[] = {{PQsocket(c), short(polled == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0},
@@ -139,7 +139,7 @@ ServerConnect connectToServer(const ServerParameters& parameters, const ConnectW
 QString connectionFailureReasons(const QString& message)
 {
     static const QRegularExpression place(QStringLiteral(
-        "^connection to server (?:on socket \"[^\"]*\"|at \"[^\"]*\"(?: \\([^)]*\\))?, port \\S+) failed: "));
+        "^connection to server (?:on socket \"[^\"]*\"|at \"[^\"]*\"(?: \\([^)]*\\))?, port \\S+) failed:\\s*"));
     static const QRegularExpression severity(QStringLiteral("^(?:FATAL|ERROR|PANIC):  "));
     static const QRegularExpression sentenceEnd(QStringLiteral("[.?!]$"));
     QStringList reasons;
