@@ -138,10 +138,12 @@ ServerConnection::ServerConnection(ServerAddress& address, const QString& databa
         connected = connectTo(address, database);
     }
     if (connected.end != ado::ServerConnect::End::Connected) {
+        // libpq keeps the server and user it tried, defaults included.
         pg_conn* failed = connected.connection.get();
-        const QString reason = ado::connectionFailureReasons(connected.failure);
-        throw ConnectionFailed(failed ? serverOf(failed) : address.host, failed ? QString::fromUtf8(PQuser(failed)) : address.user,
-                               database, reason, ado::ServerOpenCauseOf(connected.failure) == ado::ServerOpenCause::PasswordRefused);
+        throw ConnectionFailed(failed ? serverOf(failed) : address.host,
+                               failed ? QString::fromUtf8(PQuser(failed)) : address.user, database,
+                               ado::connectionFailureReasons(connected.failure),
+                               ado::ServerOpenCauseOf(connected.failure) == ado::ServerOpenCause::PasswordRefused);
     }
     m_connection = connected.connection.release();
     // Notices (such as "table does not exist, skipping") are not the user's concern.

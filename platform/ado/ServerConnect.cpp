@@ -16,8 +16,8 @@ namespace ado {
 
 namespace {
 
-// libpq's keyword and value arrays, each ended by a null pointer; they
-// point into `texts`.
+// libpq's keyword and value arrays, each ended by a null pointer, over
+// texts of their own.
 class ParameterArrays {
 public:
     explicit ParameterArrays(const ServerParameters& parameters)

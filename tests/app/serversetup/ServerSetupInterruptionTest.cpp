@@ -381,48 +381,11 @@ TEST_F(ServerSetupInterruptionTest, ASignalWhileTheFileIsCopiedToBeReadLeavesNoC
     }
 }
 
-// Link stopped while it waits for the server to answer: nothing changes
-// in the program folder or the settings store.
-TEST_F(ServerSetupInterruptionTest, ASignalWhileLinkTriesTheServerChangesNothing)
-{
-    QTemporaryDir programFolder;
-    const QString linkPath = programFolder.filePath(QStringLiteral("datalink.udl"));
-    ado::DataLink::fromInitString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Kestrova.db")).write(linkPath);
-    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal);
-        StandInServer holding(StandInServer::Answer::Hold);
-        QProcess setup;
-        setup.setProcessEnvironment(environment());
-        setup.setProcessChannelMode(QProcess::MergedChannels);
-        setup.start(QStringLiteral(KESTROVA_SERVER_SETUP),
-                    {QStringLiteral("link"), programFolder.path(), QStringLiteral("--database"), QStringLiteral("office"),
-                     QStringLiteral("--role"), QStringLiteral("office"), QStringLiteral("--host"), holding.folder()});
-        // Written now: nothing runs the event loop that would write it later.
-        ASSERT_TRUE(setup.waitForStarted());
-        setup.write(kRolePassword + '\n');
-        setup.waitForBytesWritten();
-        setup.closeWriteChannel();
-        const bool arrived = holding.awaitClient();
-        if (arrived)
-            ::kill(static_cast<pid_t>(setup.processId()), signal);
-        holding.release();
-        ASSERT_TRUE(setup.waitForFinished(60000));
-        const QString output = QString::fromUtf8(setup.readAll());
-        ASSERT_TRUE(arrived) << qPrintable(output);
-        expectStoppedCleanly(setup.exitStatus() == QProcess::NormalExit ? setup.exitCode() : -1,
-                             setup.exitStatus() == QProcess::NormalExit ? 0 : signal, output);
-        EXPECT_TRUE(output.contains(QLatin1String("Interrupted before anything was made or changed.")))
-            << qPrintable(output);
-        EXPECT_EQ(ado::DataLink::read(linkPath).dataSource(), QStringLiteral("Kestrova.db"));
-        EXPECT_FALSE(QFile::exists(QDir(environment().value(QStringLiteral("HOME"))).filePath(
-            QStringLiteral(".config/Kestrova/Kestrova.conf"))));
-    }
-}
-
 // Each command waiting on a host that took the connection and keeps
-// silent (over TCP, its time-out far off): Ctrl-C or SIGTERM ends the run
-// within a second, as made nothing, leaving nothing.
-TEST_F(ServerSetupInterruptionTest, ASignalWhileTheServerKeepsSilentEndsEachCommandAtOnce)
+// silent (over TCP; link also on a Unix socket, and at a hang-up), its
+// time-out far off: the signal ends the run within a second, as made
+// nothing; nothing changes in the program folder or the settings store.
+TEST_F(ServerSetupInterruptionTest, ASignalWhileTheServerKeepsSilentEndsEachCommandAtOnceChangingNothing)
 {
     const TestDatabase file(seeded());
     QTemporaryDir programFolder;
@@ -430,44 +393,57 @@ TEST_F(ServerSetupInterruptionTest, ASignalWhileTheServerKeepsSilentEndsEachComm
     ado::DataLink::fromInitString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Kestrova.db")).write(linkPath);
     const QStringList names{QStringLiteral("--database"), QStringLiteral("office"), QStringLiteral("--role"),
                             QStringLiteral("office")};
+    const QStringList create{QStringLiteral("create")};
+    const QStringList copy{QStringLiteral("copy"), file.databasePath()};
+    const QStringList link{QStringLiteral("link"), programFolder.path()};
+    const QList<QByteArray> createInput{kRolePassword, kAdminPassword};
+    const QList<QByteArray> roleInput{kRolePassword};
+    using Listening = StandInServer::Listening;
     const struct {
         const char* name;
         QStringList command;
         QList<QByteArray> input;
-    } commands[] = {
-        {"create", {QStringLiteral("create")}, {kRolePassword, kAdminPassword}},
-        {"copy", {QStringLiteral("copy"), file.databasePath()}, {kRolePassword}},
-        {"link", {QStringLiteral("link"), programFolder.path()}, {kRolePassword}},
+        Listening listening;
+        int signal;
+    } cases[] = {
+        {"create, Ctrl-C", create, createInput, Listening::Loopback, SIGINT},
+        {"create, SIGTERM", create, createInput, Listening::Loopback, SIGTERM},
+        {"copy, Ctrl-C", copy, roleInput, Listening::Loopback, SIGINT},
+        {"copy, SIGTERM", copy, roleInput, Listening::Loopback, SIGTERM},
+        {"link, Ctrl-C", link, roleInput, Listening::Loopback, SIGINT},
+        {"link, SIGTERM", link, roleInput, Listening::Loopback, SIGTERM},
+        {"link on a socket, a hang-up", link, roleInput, Listening::Socket, SIGHUP},
+        {"link on a socket, Ctrl-C", link, roleInput, Listening::Socket, SIGINT},
+        {"link on a socket, SIGTERM", link, roleInput, Listening::Socket, SIGTERM},
     };
-    for (const auto& c : commands) {
-        for (const int signal : {SIGINT, SIGTERM}) {
-            SCOPED_TRACE(std::string(c.name) + ", signal " + std::to_string(signal));
-            StandInServer silent(StandInServer::Answer::Hold, StandInServer::Listening::Loopback);
-            QProcess setup;
-            start(setup, c.command + names
-                             + QStringList{QStringLiteral("--host"), silent.host(), QStringLiteral("--port"), silent.port()},
-                  c.input, onStandIn());
-            const bool arrived = silent.awaitClient();
-            QElapsedTimer sinceSignal;
-            sinceSignal.start();
-            if (arrived)
-                ::kill(static_cast<pid_t>(setup.processId()), signal);
-            const bool ended = setup.waitForFinished(60000);
-            const qint64 took = sinceSignal.elapsed();
-            silent.release();
-            ASSERT_TRUE(ended);
-            const QString output = QString::fromUtf8(setup.readAll());
-            ASSERT_TRUE(arrived) << qPrintable(output);
-            // Far less than the 15 seconds the command waits for an answer.
-            EXPECT_LT(took, 3000) << qPrintable(output);
-            expectStoppedCleanly(setup.exitStatus() == QProcess::NormalExit ? setup.exitCode() : -1,
-                                 setup.exitStatus() == QProcess::NormalExit ? 0 : signal, output);
-            EXPECT_TRUE(output.contains(QLatin1String("Interrupted before anything was made or changed.")))
-                << qPrintable(output);
-            EXPECT_EQ(ado::DataLink::read(linkPath).dataSource(), QStringLiteral("Kestrova.db"));
-            EXPECT_FALSE(QFile::exists(QDir(environment().value(QStringLiteral("HOME"))).filePath(
-                QStringLiteral(".config/Kestrova/Kestrova.conf"))));
-        }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInServer silent(StandInServer::Answer::Hold, c.listening);
+        QProcess setup;
+        start(setup,
+              c.command + names
+                  + QStringList{QStringLiteral("--host"), silent.host(), QStringLiteral("--port"), silent.port()},
+              c.input, onStandIn());
+        const bool arrived = silent.awaitClient();
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
+        if (arrived)
+            ::kill(static_cast<pid_t>(setup.processId()), c.signal);
+        const bool ended = setup.waitForFinished(60000);
+        const qint64 took = sinceSignal.elapsed();
+        silent.release();
+        ASSERT_TRUE(ended);
+        const QString output = QString::fromUtf8(setup.readAll());
+        ASSERT_TRUE(arrived) << qPrintable(output);
+        // Far less than the 15 seconds the command waits for an answer.
+        EXPECT_LT(took, 3000) << qPrintable(output);
+        expectStoppedCleanly(setup.exitStatus() == QProcess::NormalExit ? setup.exitCode() : -1,
+                             setup.exitStatus() == QProcess::NormalExit ? 0 : c.signal, output);
+        EXPECT_TRUE(output.contains(QLatin1String("Interrupted before anything was made or changed.")))
+            << qPrintable(output);
+        EXPECT_EQ(ado::DataLink::read(linkPath).dataSource(), QStringLiteral("Kestrova.db"));
+        EXPECT_FALSE(QFile::exists(QDir(environment().value(QStringLiteral("HOME"))).filePath(
+            QStringLiteral(".config/Kestrova/Kestrova.conf"))));
     }
 }
 
