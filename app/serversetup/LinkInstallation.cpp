@@ -5,6 +5,7 @@
 #include "core/data/CompanyTables.h"
 #include "core/messages/DatabaseNameText.h"
 #include "platform/ado/ProviderError.h"
+#include "platform/ado/ServerConnect.h"
 #include "platform/ado/ServerConnectionCheck.h"
 #include "platform/ado/ServerPassword.h"
 #include "platform/vb/Error.h"
@@ -22,12 +23,21 @@ void linkInstallation(const LinkRequest& request)
     if (request.link.user().isEmpty())
         throw SetupError(QStringLiteral("Give the role the program logs in as (--role). Nothing was changed."));
 
-    const ado::ServerTrial trial = ado::tryServerConnection(request.link.parameters(request.password), CompanyTables());
+    // A signal ends the wait for the server, however long it keeps silent.
+    const ado::ServerTrial trial = ado::tryServerConnection(request.link.parameters(request.password), CompanyTables(),
+                                                            {Interruption::wakeDescriptor(), &Interruption::requested});
     // A signal while the server was tried: nothing has been changed yet.
     Interruption::throwIfRequested();
-    if (!trial.failure.isEmpty())
+    if (!trial.failure.isEmpty()) {
+        const QString server = QStringLiteral("%1 (port %2)").arg(request.link.host()).arg(request.link.port());
+        const QString reason = ado::connectionFailureReasons(trial.failure);
+        if (ado::ServerOpenCauseOf(trial.failure) == ado::ServerOpenCause::PasswordRefused)
+            throw SetupError(QStringLiteral("The server %1 refused the password of the role %2 for the database %3: "
+                                            "%4 Nothing was changed.")
+                                 .arg(server, request.link.user(), request.link.database(), reason));
         throw SetupError(QStringLiteral("The database %1 on %2 cannot be reached: %3 Nothing was changed.")
-                             .arg(request.link.database(), request.link.host(), trial.failure.trimmed()));
+                             .arg(request.link.database(), server, reason));
+    }
     // The program would refuse it at every start.
     if (!trial.missing.empty())
         throw SetupError(NotCompanyDatabaseText({request.link.database(), request.link.host()}, trial.missing)

@@ -41,7 +41,8 @@ QString NewServerDatabase::create(const std::function<void(ServerConnection&)>& 
     // error, so that what was made is removed again; one at the server's
     // password prompt stops it before anything is made.
     Interruption interruption;
-    ServerConnection maintenance(m_address, m_address.maintenanceDatabase);
+    const std::unique_ptr<ServerConnection> connection = connectForMaintenance();
+    ServerConnection& maintenance = *connection;
     interruption.watch(maintenance.handle());
     if (maintenance.scalar(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = $1"), {m_names.database}))
         throw SetupError(QStringLiteral("The database %1 already exists on the server; nothing was changed.")
@@ -110,6 +111,20 @@ QString NewServerDatabase::create(const std::function<void(ServerConnection&)>& 
         const QString why = Interruption::requested() ? QStringLiteral("Interrupted.") : describe(e);
         const QString leftOver = removeMade(maintenance, databaseMade);
         throw SetupError(why + (leftOver.isEmpty() ? QStringLiteral(" Nothing was left on the server.") : leftOver));
+    }
+}
+
+std::unique_ptr<ServerConnection> NewServerDatabase::connectForMaintenance()
+{
+    try {
+        return std::make_unique<ServerConnection>(m_address, m_address.maintenanceDatabase);
+    } catch (const ConnectionFailed& e) {
+        // Named for the database to be made, not for the one connected to.
+        throw SetupError((e.passwordRefused ? QStringLiteral("The database %1 was not made: the server %2 refused the "
+                                                             "password of %3: %4 Nothing was made or changed.")
+                                            : QStringLiteral("The database %1 was not made: connecting to the server %2 "
+                                                             "as %3 failed: %4 Nothing was made or changed."))
+                             .arg(m_names.database, e.server, e.user, e.reason));
     }
 }
 

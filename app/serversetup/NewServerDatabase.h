@@ -39,6 +39,9 @@ public:
     QString create(const std::function<void(ServerConnection&)>& fill);
 
 private:
+    // The connection to the maintenance database; a connection refused
+    // raises a SetupError naming the database to be made.
+    std::unique_ptr<ServerConnection> connectForMaintenance();
     // Drops what create() made; "" when that worked, else why not.
     QString removeMade(ServerConnection& maintenance, bool databaseMade);
 

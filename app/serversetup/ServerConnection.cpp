@@ -3,7 +3,8 @@
 #include "app/serversetup/Interruption.h"
 #include "app/serversetup/SetupError.h"
 
-#include "platform/ado/ServerLink.h"
+#include "platform/ado/ProviderError.h"
+#include "platform/ado/ServerConnect.h"
 
 #include <QRegularExpression>
 
@@ -73,15 +74,13 @@ void appendCopyValue(QByteArray& line, const ServerConnection::Value& value)
     }
 }
 
-pg_conn* connectTo(const ServerAddress& address, const QString& database)
+// libpq's parameters for `database` of the server at `address`.
+ado::ServerParameters parametersFor(const ServerAddress& address, const QString& database)
 {
-    std::vector<QByteArray> keys;
-    std::vector<QByteArray> values;
+    ado::ServerParameters parameters;
     const auto add = [&](const char* key, const QString& value) {
-        if (!value.isEmpty()) {
-            keys.emplace_back(key);
-            values.push_back(value.toUtf8());
-        }
+        if (!value.isEmpty())
+            parameters.append({QLatin1String(key), value});
     };
     add("host", address.host);
     add("port", address.port);
@@ -106,34 +105,47 @@ pg_conn* connectTo(const ServerAddress& address, const QString& database)
     if (qEnvironmentVariableIsEmpty("PGCONNECT_TIMEOUT"))
         add("connect_timeout", QStringLiteral("15"));
     add("fallback_application_name", QStringLiteral("kestrova-server-setup"));
-    std::vector<const char*> keyPointers;
-    std::vector<const char*> valuePointers;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        keyPointers.push_back(keys[i].constData());
-        valuePointers.push_back(values[i].constData());
-    }
-    keyPointers.push_back(nullptr);
-    valuePointers.push_back(nullptr);
-    return PQconnectdbParams(keyPointers.data(), valuePointers.data(), 0);
+    return parameters;
+}
+
+// Connects; Ctrl-C, SIGTERM or a hang-up ends the wait for the server at
+// once, however long the server keeps silent.
+ado::ServerConnect connectTo(const ServerAddress& address, const QString& database)
+{
+    ado::ServerConnect connected =
+        ado::connectToServer(parametersFor(address, database), {Interruption::wakeDescriptor(), &Interruption::requested});
+    if (connected.end == ado::ServerConnect::End::Stopped)
+        throw Interrupted();
+    return connected;
+}
+
+// The server as the person setting up knows it: its host (or socket
+// folder) and port.
+QString serverOf(pg_conn* connection)
+{
+    return QStringLiteral("%1 (port %2)").arg(QString::fromUtf8(PQhost(connection)), QString::fromUtf8(PQport(connection)));
 }
 
 }  // namespace
 
 ServerConnection::ServerConnection(ServerAddress& address, const QString& database)
 {
-    m_connection = connectTo(address, database);
-    if (PQstatus(m_connection) != CONNECTION_OK && PQconnectionNeedsPassword(m_connection) && !address.password
-        && address.askPassword) {
-        PQfinish(m_connection);
+    ado::ServerConnect connected = connectTo(address, database);
+    if (connected.end == ado::ServerConnect::End::Failed && connected.connection
+        && PQconnectionNeedsPassword(connected.connection.get()) && !address.password && address.askPassword) {
+        connected.connection.reset();
         address.password = address.askPassword();
-        m_connection = connectTo(address, database);
+        connected = connectTo(address, database);
     }
-    if (PQstatus(m_connection) != CONNECTION_OK) {
-        const QString message = QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
-        PQfinish(m_connection);
-        m_connection = nullptr;
-        throw SetupError(QStringLiteral("Cannot connect to the database %1 on the server: %2").arg(database, message));
+    if (connected.end != ado::ServerConnect::End::Connected) {
+        // libpq keeps the server and user it tried, defaults included.
+        pg_conn* failed = connected.connection.get();
+        throw ConnectionFailed(failed ? serverOf(failed) : address.host,
+                               failed ? QString::fromUtf8(PQuser(failed)) : address.user, database,
+                               ado::connectionFailureReasons(connected.failure),
+                               ado::ServerOpenCauseOf(connected.failure) == ado::ServerOpenCause::PasswordRefused);
     }
+    m_connection = connected.connection.release();
     // Notices (such as "table does not exist, skipping") are not the user's concern.
     PQsetNoticeProcessor(m_connection, [](void*, const char*) {}, nullptr);
 }

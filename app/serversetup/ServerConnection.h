@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/serversetup/ServerAddress.h"
+#include "app/serversetup/SetupError.h"
 
 #include <QString>
 
@@ -11,7 +12,9 @@
 struct pg_conn;
 
 // One libpq connection of the set-up. Every failure raises a SetupError
-// with the server's own message.
+// with the server's own message; a connection not made raises
+// ConnectionFailed, and Interrupted when Ctrl-C, SIGTERM or a hang-up
+// ended the wait for the server (Interruption.h).
 class ServerConnection {
 public:
     using Value = std::optional<QString>;
@@ -49,4 +52,26 @@ private:
 
     pg_conn* m_connection = nullptr;
     bool m_stopWhenInterrupted = false;
+};
+
+// A connection the server refused, or did not answer in the time-out.
+class ConnectionFailed : public SetupError {
+public:
+    // `server` names the host (or socket folder) and port; `reason` is
+    // libpq's, each reason once (ado::connectionFailureReasons).
+    ConnectionFailed(const QString& server, const QString& user, const QString& database, const QString& reason,
+                     bool passwordRefused)
+        : SetupError(passwordRefused
+                         ? QStringLiteral("The server %1 refused the password of %2 for the database %3: %4")
+                               .arg(server, user, database, reason)
+                         : QStringLiteral("Cannot connect to the database %1 on the server %2 as %3: %4")
+                               .arg(database, server, user, reason)),
+          server(server), user(user), reason(reason), passwordRefused(passwordRefused)
+    {
+    }
+
+    QString server;
+    QString user;
+    QString reason;
+    bool passwordRefused;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ado/RequiredTables.h"
+#include "platform/ado/ServerConnect.h"
 #include "platform/ado/ServerLink.h"
 
 #include <QString>
@@ -20,7 +21,9 @@ struct ServerTrial {
 
 // Tries a connection to the server with libpq, asks whether the database
 // holds `requiredTables` with their columns, and closes it again. Only the
-// catalogue is read: nothing is written into the database.
-ServerTrial tryServerConnection(const ServerParameters& parameters, const RequiredTables& requiredTables = {});
+// catalogue is read: nothing is written into the database. `wait` may end
+// the wait for the server early (connectToServer); the failure then says so.
+ServerTrial tryServerConnection(const ServerParameters& parameters, const RequiredTables& requiredTables = {},
+                                const ConnectWait& wait = {});
 
 }  // namespace ado

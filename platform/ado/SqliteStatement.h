@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/ado/EngineStatement.h"
+// Whole: the constructor below, inline, destroys a sorted read it throws past.
+#include "platform/ado/SqliteSortedRead.h"
 
 #include <memory>
 #include <vector>
@@ -11,7 +13,6 @@ struct sqlite3_stmt;
 namespace ado {
 
 class SqliteReader;
-class SqliteSortedRead;
 
 // A statement prepared on a SQLite handle; finalized when it goes.
 //

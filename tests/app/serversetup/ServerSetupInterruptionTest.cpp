@@ -1,10 +1,11 @@
 // The command stopped by Ctrl-C, SIGTERM or a hang-up at each step: at its
 // password prompts on a terminal (a pseudo-terminal here), while copy reads
 // the file through a copy of it in the temporary folder, while the server
-// makes the database, and while link tries the server. Each run has a
-// temporary folder of its own, empty before and after: nothing of the run
-// is left there or on the server, the terminal echoes again, and the run
-// says what it left.
+// makes the database, and while each command waits on a server that keeps
+// silent. Each run has a temporary folder of its own, empty before and
+// after: nothing of the run is left there or on the server, the terminal
+// echoes again, and the run says what it left. Beside them, the two other
+// ends of the wait for a server: its time-out, and a password refused.
 #include "ServerSetupFixture.h"
 
 #include "QStringPrinting.h"
@@ -14,6 +15,7 @@
 #include "platform/ado/DataLink.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -217,6 +219,33 @@ protected:
         EXPECT_FALSE(output.contains(QLatin1String(kAdminPassword)));
     }
 
+    // The command started with `input` as its standard input, one line
+    // each, in `environment`, its output and errors merged.
+    static void start(QProcess& setup, const QStringList& arguments, const QList<QByteArray>& input,
+                      const QProcessEnvironment& environment)
+    {
+        setup.setProcessEnvironment(environment);
+        setup.setProcessChannelMode(QProcess::MergedChannels);
+        setup.start(QStringLiteral(KESTROVA_SERVER_SETUP), arguments);
+        // Written now: nothing runs the event loop that would write it later.
+        ASSERT_TRUE(setup.waitForStarted());
+        for (const QByteArray& line : input)
+            setup.write(line + '\n');
+        setup.waitForBytesWritten();
+        setup.closeWriteChannel();
+    }
+
+    // The environment of a run on a stand-in server: libpq's own time-out
+    // and TLS as this machine gets them, whatever the test's environment
+    // says.
+    QProcessEnvironment onStandIn() const
+    {
+        QProcessEnvironment e = environment();
+        for (const char* variable : {"PGCONNECT_TIMEOUT", "PGSSLMODE", "PGPASSWORD", "PGHOSTADDR", "PGSERVICE"})
+            e.remove(QLatin1String(variable));
+        return e;
+    }
+
     // What copy says of its copy of `file`, removed.
     QString copyRemoved(const QString& file) const
     {
@@ -352,41 +381,150 @@ TEST_F(ServerSetupInterruptionTest, ASignalWhileTheFileIsCopiedToBeReadLeavesNoC
     }
 }
 
-// Link stopped while it waits for the server to answer: nothing changes
-// in the program folder or the settings store.
-TEST_F(ServerSetupInterruptionTest, ASignalWhileLinkTriesTheServerChangesNothing)
+// Each command waiting on a host that took the connection and keeps
+// silent (over TCP; link also on a Unix socket, and at a hang-up), its
+// time-out far off: the signal ends the run within a second, as made
+// nothing; nothing changes in the program folder or the settings store.
+TEST_F(ServerSetupInterruptionTest, ASignalWhileTheServerKeepsSilentEndsEachCommandAtOnceChangingNothing)
 {
+    const TestDatabase file(seeded());
     QTemporaryDir programFolder;
     const QString linkPath = programFolder.filePath(QStringLiteral("datalink.udl"));
     ado::DataLink::fromInitString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Kestrova.db")).write(linkPath);
-    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal);
-        StandInServer holding(StandInServer::Answer::Hold);
+    const QStringList names{QStringLiteral("--database"), QStringLiteral("office"), QStringLiteral("--role"),
+                            QStringLiteral("office")};
+    const QStringList create{QStringLiteral("create")};
+    const QStringList copy{QStringLiteral("copy"), file.databasePath()};
+    const QStringList link{QStringLiteral("link"), programFolder.path()};
+    const QList<QByteArray> createInput{kRolePassword, kAdminPassword};
+    const QList<QByteArray> roleInput{kRolePassword};
+    using Listening = StandInServer::Listening;
+    const struct {
+        const char* name;
+        QStringList command;
+        QList<QByteArray> input;
+        Listening listening;
+        int signal;
+    } cases[] = {
+        {"create, Ctrl-C", create, createInput, Listening::Loopback, SIGINT},
+        {"create, SIGTERM", create, createInput, Listening::Loopback, SIGTERM},
+        {"copy, Ctrl-C", copy, roleInput, Listening::Loopback, SIGINT},
+        {"copy, SIGTERM", copy, roleInput, Listening::Loopback, SIGTERM},
+        {"link, Ctrl-C", link, roleInput, Listening::Loopback, SIGINT},
+        {"link, SIGTERM", link, roleInput, Listening::Loopback, SIGTERM},
+        {"link on a socket, a hang-up", link, roleInput, Listening::Socket, SIGHUP},
+        {"link on a socket, Ctrl-C", link, roleInput, Listening::Socket, SIGINT},
+        {"link on a socket, SIGTERM", link, roleInput, Listening::Socket, SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInServer silent(StandInServer::Answer::Hold, c.listening);
         QProcess setup;
-        setup.setProcessEnvironment(environment());
-        setup.setProcessChannelMode(QProcess::MergedChannels);
-        setup.start(QStringLiteral(KESTROVA_SERVER_SETUP),
-                    {QStringLiteral("link"), programFolder.path(), QStringLiteral("--database"), QStringLiteral("office"),
-                     QStringLiteral("--role"), QStringLiteral("office"), QStringLiteral("--host"), holding.folder()});
-        // Written now: nothing runs the event loop that would write it later.
-        ASSERT_TRUE(setup.waitForStarted());
-        setup.write(kRolePassword + '\n');
-        setup.waitForBytesWritten();
-        setup.closeWriteChannel();
-        const bool arrived = holding.awaitClient();
+        start(setup,
+              c.command + names
+                  + QStringList{QStringLiteral("--host"), silent.host(), QStringLiteral("--port"), silent.port()},
+              c.input, onStandIn());
+        const bool arrived = silent.awaitClient();
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
         if (arrived)
-            ::kill(static_cast<pid_t>(setup.processId()), signal);
-        holding.release();
-        ASSERT_TRUE(setup.waitForFinished(60000));
+            ::kill(static_cast<pid_t>(setup.processId()), c.signal);
+        const bool ended = setup.waitForFinished(60000);
+        const qint64 took = sinceSignal.elapsed();
+        silent.release();
+        ASSERT_TRUE(ended);
         const QString output = QString::fromUtf8(setup.readAll());
         ASSERT_TRUE(arrived) << qPrintable(output);
+        // Far less than the 15 seconds the command waits for an answer.
+        EXPECT_LT(took, 3000) << qPrintable(output);
         expectStoppedCleanly(setup.exitStatus() == QProcess::NormalExit ? setup.exitCode() : -1,
-                             setup.exitStatus() == QProcess::NormalExit ? 0 : signal, output);
+                             setup.exitStatus() == QProcess::NormalExit ? 0 : c.signal, output);
         EXPECT_TRUE(output.contains(QLatin1String("Interrupted before anything was made or changed.")))
             << qPrintable(output);
         EXPECT_EQ(ado::DataLink::read(linkPath).dataSource(), QStringLiteral("Kestrova.db"));
         EXPECT_FALSE(QFile::exists(QDir(environment().value(QStringLiteral("HOME"))).filePath(
             QStringLiteral(".config/Kestrova/Kestrova.conf"))));
+    }
+}
+
+// Without a signal a silent server is given up on after the time-out
+// (PGCONNECT_TIMEOUT, here the shortest libpq allows), named with the
+// database that was to be made.
+TEST_F(ServerSetupInterruptionTest, ASilentServerIsGivenUpOnAfterTheTimeOut)
+{
+    StandInServer silent(StandInServer::Answer::Hold, StandInServer::Listening::Loopback);
+    QProcessEnvironment e = onStandIn();
+    e.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("2"));
+    QProcess setup;
+    start(setup,
+          {QStringLiteral("create"), QStringLiteral("--database"), QStringLiteral("office"), QStringLiteral("--role"),
+           QStringLiteral("office"), QStringLiteral("--host"), silent.host(), QStringLiteral("--port"), silent.port(),
+           QStringLiteral("--user"), QStringLiteral("postgres")},
+          {kRolePassword, kAdminPassword}, e);
+    const bool ended = setup.waitForFinished(60000);
+    silent.release();
+    ASSERT_TRUE(ended);
+    const QString output = QString::fromUtf8(setup.readAll());
+    EXPECT_EQ(setup.exitCode(), 1) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("kestrova-server-setup: The database office was not made: connecting "
+                                               "to the server 127.0.0.1 (port %1) as postgres failed: timeout expired. "
+                                               "Nothing was made or changed.\n")
+                                    .arg(silent.port())))
+        << qPrintable(output);
+    EXPECT_EQ(leftInTemporaryFolder(), QStringList());
+}
+
+// A password the server refuses (over TCP, where libpq asks again without
+// TLS once refused over it, and keeps both answers): the command names the
+// database it was to make or link and the server, and gives the server's
+// reason once.
+TEST_F(ServerSetupInterruptionTest, ARefusedPasswordNamesTheDatabaseAndTheServerOnce)
+{
+    const TestDatabase file(seeded());
+    QTemporaryDir programFolder;
+    const QString linkPath = programFolder.filePath(QStringLiteral("datalink.udl"));
+    ado::DataLink::fromInitString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=Kestrova.db")).write(linkPath);
+    const QByteArray serverPassword = "server-pass-3391";
+    const QString reason = QStringLiteral("password authentication failed for user \"postgres\".");
+    const struct {
+        const char* name;
+        QStringList command;
+        QList<QByteArray> input;
+        QString said;  // %1 the server's port, %2 the reason
+    } commands[] = {
+        {"create", {QStringLiteral("create"), QStringLiteral("--user"), QStringLiteral("postgres")},
+         {kRolePassword, kAdminPassword, serverPassword},
+         QStringLiteral("The database office_books was not made: the server 127.0.0.1 (port %1) refused the password of "
+                        "postgres: %2 Nothing was made or changed.")},
+        {"copy", {QStringLiteral("copy"), file.databasePath(), QStringLiteral("--user"), QStringLiteral("postgres")},
+         {kRolePassword, serverPassword},
+         QStringLiteral("The database office_books was not made: the server 127.0.0.1 (port %1) refused the password of "
+                        "postgres: %2 Nothing was made or changed.")},
+        {"link", {QStringLiteral("link"), programFolder.path()}, {kRolePassword},
+         QStringLiteral("The server 127.0.0.1 (port %1) refused the password of the role office for the database "
+                        "office_books: %2 Nothing was changed.")},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        StandInServer refusing(StandInServer::Answer::AskForPassword, StandInServer::Listening::LoopbackTls);
+        QProcess setup;
+        start(setup,
+              c.command
+                  + QStringList{QStringLiteral("--database"), QStringLiteral("office_books"), QStringLiteral("--role"),
+                                QStringLiteral("office"), QStringLiteral("--host"), refusing.host(),
+                                QStringLiteral("--port"), refusing.port()},
+              c.input, onStandIn());
+        ASSERT_TRUE(setup.waitForFinished(60000));
+        const QString output = QString::fromUtf8(setup.readAll());
+        EXPECT_EQ(setup.exitCode(), 1) << qPrintable(output);
+        EXPECT_TRUE(output.contains(QStringLiteral("kestrova-server-setup: ") + c.said.arg(refusing.port(), reason)
+                                    + QLatin1Char('\n')))
+            << qPrintable(output);
+        EXPECT_EQ(output.count(QLatin1String("password authentication failed")), 1) << qPrintable(output);
+        EXPECT_FALSE(output.contains(QLatin1String(serverPassword)));
+        EXPECT_FALSE(output.contains(QLatin1String(kRolePassword)));
+        EXPECT_EQ(leftInTemporaryFolder(), QStringList());
+        EXPECT_EQ(ado::DataLink::read(linkPath).dataSource(), QStringLiteral("Kestrova.db"));
     }
 }
 
