@@ -34,18 +34,28 @@ struct DamagedFileStartTest : ::testing::Test {
         forms::FormRegistry::instance().clear();
         gConnection.reset();
     }
+
+    // Runs the program's start on the company's file at `path`, which it
+    // must refuse: the one message's text ("" when there is not one), the
+    // main window not shown, the file and what lies beside it as they were.
+    static QString refusedStart(const QString& path)
+    {
+        const std::map<QString, QByteArray> before = testsupport::FilesBeside(path);
+        gConnection.reset();
+        vb::ScriptedMsgBox boxes;
+        EXPECT_EQ(Main(0, nullptr, ShellStartupWindows()), 0);
+        const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm();
+        EXPECT_TRUE(!main || !main->Visible());
+        EXPECT_TRUE(testsupport::SameFiles(before, testsupport::FilesBeside(path)));
+        forms::FormRegistry::instance().clear();
+        gConnection.reset();
+        EXPECT_EQ(boxes.shown().size(), 1u);
+        return boxes.shown().size() == 1 ? boxes.last().prompt : QString();
+    }
 };
 
 // The newest customer, in the log alone.
 const QString kNewest = QStringLiteral("INSERT INTO CUSTOMER (CUSTOMER_NO, NAME) VALUES ('C-NEWEST', 'ลูกค้าล่าสุด')");
-
-QString namesOf(const std::map<QString, QByteArray>& files)
-{
-    QStringList names;
-    for (const auto& [name, bytes] : files)
-        names << QStringLiteral("%1 (%2 bytes)").arg(name).arg(bytes.size());
-    return names.join(QStringLiteral(", "));
-}
 
 }  // namespace
 
@@ -64,14 +74,7 @@ TEST_F(DamagedFileStartTest, ADamagedFileIsRefusedInThaiAndKeepsEveryByte)
         const QString path = folder.databasePath();
         testsupport::LeaveInLogAsACrash(path, kNewest);
         c.spoil(path);
-        const std::map<QString, QByteArray> before = testsupport::FilesBeside(path);
-        gConnection.reset();
-
-        vb::ScriptedMsgBox boxes;
-        EXPECT_EQ(Main(0, nullptr, ShellStartupWindows()), 0);
-
-        ASSERT_EQ(boxes.shown().size(), 1u);
-        const QString prompt = boxes.last().prompt;
+        const QString prompt = refusedStart(path);
         EXPECT_TRUE(prompt.startsWith(QStringLiteral("ไฟล์ฐานข้อมูล %1 เสียหาย ").arg(path))) << qPrintable(prompt);
         EXPECT_TRUE(prompt.contains(QStringLiteral("ไม่ได้เขียนสิ่งใดลงในไฟล์นี้"))) << qPrintable(prompt);
         EXPECT_TRUE(prompt.contains(QStringLiteral("อย่าลบไฟล์ %1-wal ").arg(path))) << qPrintable(prompt);
@@ -79,14 +82,6 @@ TEST_F(DamagedFileStartTest, ADamagedFileIsRefusedInThaiAndKeepsEveryByte)
         // The engine's words stay in the trace.
         for (const char* word : {"btreeInitPage", "malformed", "damaged", "database", "Page"})
             EXPECT_FALSE(prompt.contains(QLatin1String(word))) << word << ": " << qPrintable(prompt);
-        const forms::MDIForm* main = forms::FormRegistry::instance().mdiForm();
-        EXPECT_TRUE(!main || !main->Visible());
-
-        const std::map<QString, QByteArray> after = testsupport::FilesBeside(path);
-        EXPECT_TRUE(after == before) << "before: " << qPrintable(namesOf(before))
-                                     << "\nafter: " << qPrintable(namesOf(after));
-        forms::FormRegistry::instance().clear();
-        gConnection.reset();
     }
 }
 
@@ -116,20 +111,10 @@ TEST_F(DamagedFileStartTest, EveryOtherFileTheStartRefusesIsToldInThai)
         const QString path = folder.databasePath();
         ASSERT_TRUE(QFile::remove(path));
         c.make(path);
-        const std::map<QString, QByteArray> before = testsupport::FilesBeside(path);
-        gConnection.reset();
-
-        vb::ScriptedMsgBox boxes;
-        EXPECT_EQ(Main(0, nullptr, ShellStartupWindows()), 0);
-
-        ASSERT_EQ(boxes.shown().size(), 1u);
-        const QString prompt = boxes.last().prompt;
+        const QString prompt = refusedStart(path);
         EXPECT_TRUE(prompt.startsWith(c.starts.arg(path))) << qPrintable(prompt);
         for (const char* word : {"database", "file", "Could", "not"})
             EXPECT_FALSE(prompt.contains(QLatin1String(word))) << word << ": " << qPrintable(prompt);
-        EXPECT_TRUE(testsupport::FilesBeside(path) == before);
-        forms::FormRegistry::instance().clear();
-        gConnection.reset();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringList>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -22,6 +23,14 @@ void exec(sqlite3* db, const QString& sql)
     sqlite3_free(message);
     if (rc != SQLITE_OK)
         throw std::runtime_error(sql.toStdString() + ": " + text);
+}
+
+QString namesOf(const std::map<QString, QByteArray>& files)
+{
+    QStringList names;
+    for (const auto& [name, bytes] : files)
+        names << QStringLiteral("%1 (%2 bytes)").arg(name).arg(bytes.size());
+    return names.join(QStringLiteral(", "));
 }
 
 quint32 bigEndian(const QByteArray& bytes, qsizetype at)
@@ -112,6 +121,15 @@ std::map<QString, QByteArray> FilesBeside(const QString& path)
         files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
     return files;
+}
+
+::testing::AssertionResult SameFiles(const std::map<QString, QByteArray>& before,
+                                     const std::map<QString, QByteArray>& after)
+{
+    if (before == after)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "before: " << namesOf(before).toStdString()
+                                         << "\nafter: " << namesOf(after).toStdString();
 }
 
 }  // namespace testsupport

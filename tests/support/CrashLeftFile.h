@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <map>
 
 // Database files as a crash leaves them, a page of one overwritten, and
@@ -23,5 +25,10 @@ int ZeroATablePage(const QString& path);
 // Every file in the folder whose name starts with the file's (the file, its
 // side files, anything made beside it), by name, with its bytes.
 std::map<QString, QByteArray> FilesBeside(const QString& path);
+
+// Success when the files and their bytes are the same; else both lists of
+// names and sizes.
+::testing::AssertionResult SameFiles(const std::map<QString, QByteArray>& before,
+                                     const std::map<QString, QByteArray>& after);
 
 }  // namespace testsupport

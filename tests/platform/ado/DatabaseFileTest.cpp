@@ -302,14 +302,6 @@ std::optional<vb::Error> refusalOf(Connection& connection, const QString& path)
     return std::nullopt;
 }
 
-QString namesOf(const std::map<QString, QByteArray>& files)
-{
-    QStringList names;
-    for (const auto& [name, bytes] : files)
-        names << QStringLiteral("%1 (%2 bytes)").arg(name).arg(bytes.size());
-    return names.join(QStringLiteral(", "));
-}
-
 }  // namespace
 
 // A file a power cut left with its newest records only in its log: one with
@@ -358,9 +350,7 @@ TEST(DatabaseFile, AFileACrashLeftIsCheckedWithoutWritingAndOpensWhenWhole)
         EXPECT_EQ(MeaningOf(*refusal), FailureMeaning::DatabaseFileDamaged) << refusal->description().toStdString();
         EXPECT_EQ(DatabaseOf(*refusal).database, path);
         EXPECT_EQ(connection.State(), adStateClosed);
-        const std::map<QString, QByteArray> after = testsupport::FilesBeside(path);
-        EXPECT_TRUE(after == before) << "before: " << namesOf(before).toStdString()
-                                     << "\nafter: " << namesOf(after).toStdString();
+        EXPECT_TRUE(testsupport::SameFiles(before, testsupport::FilesBeside(path)));
     }
 }
 
