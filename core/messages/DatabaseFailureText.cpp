@@ -2,6 +2,7 @@
 
 #include "core/messages/DatabaseNameText.h"
 #include "core/messages/FieldRefusalText.h"
+#include "core/messages/RefusedFileText.h"
 #include "core/messages/modTrace.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/vb/Error.h"
@@ -49,6 +50,9 @@ QString DatabaseFailureText(const vb::Error& error, DatabaseStep step)
     // A value its field cannot take: the user mends the box.
     if (const QString refusal = FieldRefusalText(error); !refusal.isEmpty())
         return refusal;
+    // A database file refused before it was used: the user keeps or mends the file.
+    if (const QString refused = RefusedFileText(error); !refused.isEmpty())
+        return refused;
     switch (ado::MeaningOf(error)) {
     case ado::FailureMeaning::ChangedByAnother:
         return QStringLiteral("รายการนี้ถูกแก้ไขหรือลบจากเครื่องอื่นหลังจากที่เปิดขึ้นมาดู ")
@@ -91,6 +95,15 @@ QString DatabaseFailureText(const vb::Error& error, DatabaseStep step)
         return NotCompanyDatabaseText(ado::DatabaseOf(error), ado::ShortfallOf(error))
                + QStringLiteral(" โปรแกรมจึงไม่ได้เปิดฐานข้อมูลนี้ และไม่ได้เปลี่ยนแปลงสิ่งใดในฐานข้อมูลนี้ "
                                 "กรุณาให้ผู้ดูแลระบบตั้งค่าเครื่องนี้ให้ใช้ฐานข้อมูลของบริษัท แล้วเปิดโปรแกรมอีกครั้ง");
+    case ado::FailureMeaning::DatabaseFileMissing:
+    case ado::FailureMeaning::DatabaseFileUnreadable:
+    case ado::FailureMeaning::DatabaseFileEmpty:
+    case ado::FailureMeaning::DatabaseFileOldFormat:
+    case ado::FailureMeaning::NotADatabaseFile:
+    case ado::FailureMeaning::DatabaseFileDamaged:
+    case ado::FailureMeaning::DatabaseLogUnreadableHere:
+    case ado::FailureMeaning::DatabaseFileNotCopied:
+    case ado::FailureMeaning::SeveralStatements:
     case ado::FailureMeaning::KeyViolation:
     case ado::FailureMeaning::Other:
         break;

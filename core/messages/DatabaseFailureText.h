@@ -14,7 +14,8 @@ enum class DatabaseStep { Save, Delete, Read };
 // and what to do: a record another machine changed or deleted, a record
 // held by another machine, a server that cannot be reached, a server
 // password refused, a database that holds no company, a value a field
-// cannot take (FieldRefusalText). A database is named in Thai words
+// cannot take (FieldRefusalText), a database file refused before it was
+// used (RefusedFileText). A database is named in Thai words
 // (DatabaseNameText).
 // Empty for any other failure, whose own text is shown.
 // The technical text (the engine's words, the number) belongs in the trace.

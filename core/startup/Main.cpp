@@ -1,6 +1,7 @@
 #include "core/startup/Main.h"
 
 #include "core/desktop/modFileSys.h"
+#include "core/messages/DatabaseFailureText.h"
 #include "core/messagewindow/HandlerErrorSink.h"
 #include "core/startup/frmSplash.h"
 #include "core/globals/sysGlobal.h"
@@ -125,11 +126,12 @@ bool CheckDatabaseUpdate(const StartupWindows& windows)
         }
     } catch (...) {
         // An update that stops half-way is no reason not to start: the file
-        // stays and is merged again at the next start.
+        // stays and is merged again at the next start. A failure of the
+        // company's database is said in its Thai sentence.
         const vb::Error e = vb::toError(std::current_exception());
         vb::TryStep([&] {
             vb::MsgBox(QStringLiteral("การปรับปรุงฐานข้อมูลจากไฟล์อัพเดทไม่สมบูรณ์") + QStringLiteral("\r\n")
-                           + e.description() + QStringLiteral("\r\n")
+                           + DatabaseFailureShown(e, DatabaseStep::Read) + QStringLiteral("\r\n")
                            + QStringLiteral("ไฟล์อัพเดทยังอยู่ และจะปรับปรุงอีกครั้งเมื่อเปิดโปรแกรมครั้งต่อไป"),
                        vb::vbExclamation + vb::vbOKOnly);
         });

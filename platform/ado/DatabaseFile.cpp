@@ -1,6 +1,9 @@
 #include "platform/ado/DatabaseFile.h"
 
 #include "platform/ado/ProviderError.h"
+#include "platform/ado/SharedDatabase.h"
+#include "platform/ado/UntouchedReading.h"
+#include "platform/vb/Error.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,39 +12,29 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <memory>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace ado::DatabaseFile {
 
-namespace {
-
-[[noreturn]] void refuse(const QString& text)
-{
-    raiseAdo(AdoErr::ProviderFailure, text);
-}
-
-}  // namespace
-
 void checkBeforeOpen(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        refuse(QStringLiteral("The database file %1 cannot be opened: %2").arg(path, file.errorString()));
+        raiseDatabaseFileRefusal(FailureMeaning::DatabaseFileUnreadable, path, file.errorString());
     const QByteArray head = file.read(32);
     if (head.isEmpty())
-        refuse(QStringLiteral("The database file %1 is empty: it holds no database. Restore the "
-                              "company's database from a backup, or name another file.")
-                   .arg(path));
+        raiseDatabaseFileRefusal(FailureMeaning::DatabaseFileEmpty, path);
     if (head.startsWith(QByteArray("SQLite format 3\0", 16)))
         return;
     if (head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB")
-        refuse(QStringLiteral("The database file %1 is in the old Jet format, which this "
-                              "program does not open.")
-                   .arg(path));
-    refuse(QStringLiteral("The file %1 is not a database this program can open.").arg(path));
+        raiseDatabaseFileRefusal(FailureMeaning::DatabaseFileOldFormat, path);
+    raiseDatabaseFileRefusal(FailureMeaning::NotADatabaseFile, path);
 }
 
 bool isWritable(const QString& path)
@@ -81,10 +74,7 @@ QByteArray openName(const QString& path, bool readOnly)
     if (!readOnly || sideFilesThere(path) || folderWritable(path))
         return QFile::encodeName(path);
     if (logUnreadableInPlace(path))
-        refuse(QStringLiteral("The database file %1 cannot be read whole here: the newest records are in "
-                              "%1-wal beside it, which can be read only in a folder that may be written. "
-                              "Copy both files to such a folder.")
-                   .arg(path));
+        raiseDatabaseFileRefusal(FailureMeaning::DatabaseLogUnreadableHere, path);
     return QByteArray("file:") + QUrl::toPercentEncoding(path, "/") + QByteArray("?immutable=1");
 }
 
@@ -154,9 +144,69 @@ void checkIntact(sqlite3* db, const QString& path)
     sqlite3_finalize(statement);
     if (result == QLatin1String("ok"))
         return;
-    refuse(QStringLiteral("The database file %1 is damaged (%2), so it was not used and nothing "
-                          "was written to it. Restore the company's database from a backup.")
-               .arg(path, result));
+    // The check's own finding, or a structure SQLite cannot make sense of;
+    // any other failure (a lock, the disk) says nothing of the file.
+    const int primary = rc & 0xFF;
+    if (rc == SQLITE_ROW || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        raiseDatabaseFileRefusal(FailureMeaning::DatabaseFileDamaged, path, result);
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        raiseEngineFailure({EngineFailure::LockTimeout, result, path, {}});
+    raiseDatabaseFileRefusal(FailureMeaning::DatabaseFileUnreadable, path, result);
+}
+
+namespace {
+
+// Readings of a file that changed while it was read, before its refusal stands.
+constexpr int kCheckAttempts = 3;
+
+// What tells that the file or a side file of it changed: each one's inode,
+// size and time of change.
+std::vector<qint64> stateOf(const QString& path)
+{
+    std::vector<qint64> state;
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-journal")}) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(path + suffix).constData(), &info) != 0) {
+            state.push_back(-1);
+            continue;
+        }
+        state.insert(state.end(), {qint64(info.st_ino), qint64(info.st_size), qint64(info.st_mtim.tv_sec),
+                                   qint64(info.st_mtim.tv_nsec)});
+    }
+    return state;
+}
+
+void checkUntouchedOnce(const QString& path)
+{
+    UntouchedReading reading(path, UntouchedReading::IndexedLog::ReadInPlace);
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(reading.name().constData(), &db, reading.flags(), nullptr);
+    // Closed before the reading ends, which removes a copy.
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle(db, sqlite3_close);
+    if (rc != SQLITE_OK)
+        raiseDatabaseFileRefusal(FailureMeaning::DatabaseFileUnreadable, path,
+                                 db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));
+    sqlite3_busy_timeout(db, SharedDatabase::busyTimeout());
+    checkIntact(db, path);
+}
+
+}  // namespace
+
+void checkUntouched(const QString& path)
+{
+    // A program that opened the file while it was read as one nobody had
+    // open may have written it meanwhile, and a copy made then be torn:
+    // the file is checked again, now with that program's side files.
+    for (int attempt = 1;; ++attempt) {
+        const std::vector<qint64> before = stateOf(path);
+        try {
+            checkUntouchedOnce(path);
+            return;
+        } catch (const vb::Error&) {
+            if (attempt == kCheckAttempts || stateOf(path) == before)
+                throw;
+        }
+    }
 }
 
 }  // namespace ado::DatabaseFile

@@ -8,8 +8,9 @@ struct sqlite3;
 namespace ado {
 
 // The checks a database file passes before the program works on it, and how
-// SQLite is to open it. Each failure raises a vb::Error (-2147467259) naming
-// the file, before anything is written to it.
+// SQLite is to open it. Each failure raises the refusal of the file
+// (raiseDatabaseFileRefusal: a FailureMeaning that DatabaseOf names the file
+// of), before anything is written to it.
 namespace DatabaseFile {
 
 // Refuses a file SQLite cannot use before SQLite touches it: one that cannot
@@ -41,8 +42,18 @@ QByteArray openName(const QString& path, bool readOnly);
 // written and no lock is taken.
 bool heldOpen(const QString& path);
 
-// Refuses a file that fails SQLite's quick check.
+// Refuses a file that fails SQLite's quick check on the connection, or
+// whose structure SQLite cannot read (DatabaseFileDamaged). A lock another
+// program held past the busy timeout raises AdoErr::Locked; any other
+// failure of the check refuses the file as one that cannot be read.
 void checkIntact(sqlite3* db, const QString& path);
+
+// The quick check of the file read so that nothing in it or beside it
+// changes (UntouchedReading, a log beside its index read in place): a file
+// refused keeps every byte, its side files too, and none is made or
+// removed. Every record is checked, those still in a log (a crash's last
+// ones) too. A file that changed while it was read is checked again.
+void checkUntouched(const QString& path);
 
 }  // namespace DatabaseFile
 

@@ -350,8 +350,7 @@ Statement PostgresDatabase::prepare(const QString& sql)
     if (EngineStatement* cached = m_cache->lend(sql))
         return Statement(this, cached, sql, true);
     if (splitPostgresStatements(sql).size() > 1)
-        raiseAdo(AdoErr::SyntaxError,
-                 QStringLiteral("Only one statement can run here (statement: %1)").arg(sql.simplified()));
+        raiseSeveralStatements(sql);
     auto* statement = new PostgresStatement(*this, sql);
     // A statement on loan stays out of the cache; its twin is used once.
     if (m_cache->holds(sql))

@@ -1,5 +1,6 @@
 #include "platform/ado/PostgresSchema.h"
 
+#include "platform/ado/ProviderError.h"
 #include "platform/ado/Quoting.h"
 #include "platform/vb/Error.h"
 
@@ -345,8 +346,10 @@ QString postgresSchema(const QString& sqliteScript)
 QString postgresStatement(const QString& sqliteStatement, SchemaObject expected)
 {
     const std::vector<SchemaStatement> statements = statementsOf(sqliteStatement);
-    if (statements.size() != 1)
-        fail(QStringLiteral("%1 statements where one was expected").arg(statements.size()));
+    if (statements.size() > 1)
+        raiseSeveralStatements(sqliteStatement);
+    if (statements.empty())
+        fail(QStringLiteral("no statement where one was expected"));
     const SchemaStatement& s = statements[0];
     const bool create = s.size() > 2 && s[0].is("create");
     if (expected == SchemaObject::Table && create && s[1].is("table"))

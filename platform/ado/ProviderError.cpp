@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <iterator>
 #include <utility>
 
 namespace ado {
@@ -35,6 +36,34 @@ const QString kCertificateRefused = QStringLiteral("The server's certificate was
 const QString kRootCertificateMissing = QStringLiteral("The root certificate the server's certificate is checked "
                                                        "against cannot be read. ");
 const QString kNoTls = QStringLiteral("The server offers no TLS, which the connection settings require. ");
+const QString kSeveralStatements = QStringLiteral("Only one statement can run here (statement: ");
+
+// The words of each refusal of a database file: %1 its path, %2 the
+// system's or the engine's words where there are any. One whose words
+// another's could hold comes before it.
+struct FileRefusalWords {
+    FailureMeaning meaning;
+    QString pattern;
+};
+const FileRefusalWords kFileRefusals[] = {
+    {FailureMeaning::DatabaseFileMissing, QStringLiteral("Could not find the database file %1: there is no file of that name.")},
+    {FailureMeaning::DatabaseFileEmpty,
+     QStringLiteral("The database file %1 is empty: it holds no database, so it was not opened and nothing was "
+                    "written into it.")},
+    {FailureMeaning::DatabaseFileOldFormat,
+     QStringLiteral("The database file %1 is in the old Jet format, which this program does not open.")},
+    {FailureMeaning::NotADatabaseFile, QStringLiteral("The file %1 is not a database this program can open.")},
+    {FailureMeaning::DatabaseFileDamaged,
+     QStringLiteral("The database file %1 is damaged, so it was not used and nothing was written into it or "
+                    "beside it: %2")},
+    {FailureMeaning::DatabaseLogUnreadableHere,
+     QStringLiteral("The database file %1 cannot be read whole here: the newest records are in %1-wal beside it, "
+                    "which can be read only in a folder that may be written. Copy both files to such a folder.")},
+    {FailureMeaning::DatabaseFileNotCopied,
+     QStringLiteral("The database file %1 cannot be read without writing beside it, so it was not used: no copy of "
+                    "it with %2 can be made in the temporary folder to read them there.")},
+    {FailureMeaning::DatabaseFileUnreadable, QStringLiteral("The database file %1 cannot be opened: %2")},
+};
 
 // The sentence each cause of a failed opening starts its text with.
 QString causeSentence(ServerOpenCause cause)
@@ -128,6 +157,8 @@ FailureMeaning MeaningOf(const vb::Error& error)
 {
     if (error.number() == AdoErr::Locked)
         return FailureMeaning::Busy;
+    if (error.number() == AdoErr::SyntaxError && error.description().startsWith(kSeveralStatements))
+        return FailureMeaning::SeveralStatements;
     if (error.number() != AdoErr::ProviderFailure)
         return FailureMeaning::Other;
     const QString& text = error.description();
@@ -143,6 +174,10 @@ FailureMeaning MeaningOf(const vb::Error& error)
         return FailureMeaning::TransactionLost;
     if (startsLike(text, kServerNotProgram) || startsLike(text, kFileNotProgram))
         return FailureMeaning::NotProgramDatabase;
+    for (const FileRefusalWords& refusal : kFileRefusals) {
+        if (startsLike(text, refusal.pattern))
+            return refusal.meaning;
+    }
     if (startsLike(text, kOpenFailed)) {
         const std::pair<const QString&, FailureMeaning> causes[] = {
             {kPasswordRefused, FailureMeaning::ServerPasswordRefused},
@@ -170,7 +205,27 @@ DatabaseName DatabaseOf(const vb::Error& error)
     }
     if (const auto named = argumentsOf(kFileNotProgram, text))
         return {named->at(0), QString()};
+    for (const FileRefusalWords& refusal : kFileRefusals) {
+        if (const auto named = argumentsOf(refusal.pattern, text))
+            return {named->at(0), QString()};
+    }
     return {};
+}
+
+void raiseDatabaseFileRefusal(FailureMeaning meaning, const QString& path, const QString& detail)
+{
+    for (const FileRefusalWords& refusal : kFileRefusals) {
+        if (refusal.meaning == meaning)
+            raiseAdo(AdoErr::ProviderFailure, refusal.pattern.contains(QLatin1String("%2"))
+                                                  ? refusal.pattern.arg(path, detail)
+                                                  : refusal.pattern.arg(path));
+    }
+    raiseAdo(AdoErr::ProviderFailure, kFileRefusals[std::size(kFileRefusals) - 1].pattern.arg(path, detail));
+}
+
+void raiseSeveralStatements(const QString& sql)
+{
+    raiseAdo(AdoErr::SyntaxError, kSeveralStatements + sql.simplified() + QLatin1Char(')'));
 }
 
 void raiseNotProgramDatabase(const DatabaseName& name, const Shortfall& missing)

@@ -53,6 +53,16 @@ enum class FailureMeaning {
     ServerWithoutTls,    // the server offers no TLS, which the connection requires
     ServerNotOpened,     // the server database could not be opened for another reason
     NotProgramDatabase,  // the database lacks tables the program needs: not opened, nothing written into it
+    // A database file refused before it is used (DatabaseOf names it):
+    DatabaseFileMissing,      // there is no file of that name
+    DatabaseFileUnreadable,   // it cannot be opened or read (rights, a failing disk)
+    DatabaseFileEmpty,        // it holds nothing: not opened, nothing written into it
+    DatabaseFileOldFormat,    // it is in the old Jet format: not opened, nothing written into it
+    NotADatabaseFile,         // it is no database: not opened, nothing written into it
+    DatabaseFileDamaged,      // it fails the check of its structure: not used, nothing written into it or beside it
+    DatabaseLogUnreadableHere,  // its newest records are in a log that cannot be read in its folder: not used
+    DatabaseFileNotCopied,    // no copy of it and its log, to read them without writing, can be made: not used
+    SeveralStatements,        // a text of more than one statement where only one can run: nothing of it ran
     Other,
 };
 FailureMeaning MeaningOf(const vb::Error& error);
@@ -64,8 +74,15 @@ struct DatabaseName {
     QString host;
 };
 // The database a failure to open one names (a server's that could not be
-// opened, or one without the program's tables); empty for any other failure.
+// opened, one without the program's tables, a database file refused);
+// empty for any other failure.
 DatabaseName DatabaseOf(const vb::Error& error);
+// Raises the refusal of a database file: `meaning` is one of the
+// DatabaseFile... meanings above (or NotADatabaseFile), `detail` the
+// system's or the engine's words of it, which only the description keeps.
+[[noreturn]] void raiseDatabaseFileRefusal(FailureMeaning meaning, const QString& path, const QString& detail = {});
+// Raises the refusal of a text of more than one statement (SeveralStatements).
+[[noreturn]] void raiseSeveralStatements(const QString& sql);
 // Raises the refusal of a database that lacks tables or columns the
 // program needs (NotProgramDatabase): it was not opened, and nothing was
 // written into it.

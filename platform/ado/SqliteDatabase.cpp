@@ -77,8 +77,7 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
-        raiseAdo(AdoErr::ProviderFailure,
-                 QStringLiteral("Could not find the database file %1.").arg(path));
+        raiseDatabaseFileRefusal(FailureMeaning::DatabaseFileMissing, path);
     const QString key = info.canonicalFilePath();
 
     const auto lock = OpenFiles::lock();
@@ -90,10 +89,15 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path)
     // is opened for reading only: browsing works, and every write fails
     // saying the file is read-only.
     const bool readOnly = !DatabaseFile::isWritable(key);
+    const QByteArray name = DatabaseFile::openName(key, readOnly);
+    // The check that the file is whole comes before the handle: one that
+    // opened a damaged file for writing would write a crash's log into it
+    // as it closed.
+    DatabaseFile::checkUntouched(key);
     sqlite3* db = nullptr;
     // The handle is used by one thread at a time, so SQLite need not lock
     // it around every call.
-    const int rc = sqlite3_open_v2(DatabaseFile::openName(key, readOnly).constData(), &db,
+    const int rc = sqlite3_open_v2(name.constData(), &db,
                                    (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
                                        | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                                    nullptr);
@@ -101,8 +105,7 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path)
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db))
                                    : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db);
-        raiseAdo(AdoErr::ProviderFailure,
-                 QStringLiteral("The database file %1 cannot be opened: %2").arg(key, message));
+        raiseDatabaseFileRefusal(FailureMeaning::DatabaseFileUnreadable, key, message);
     }
     std::shared_ptr<SqliteDatabase> shared(new SqliteDatabase(db, key, true));
     sqlite3_busy_timeout(db, busyTimeout());
@@ -111,16 +114,15 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path)
         try {
             shared->exec(sql);
         } catch (const vb::Error& e) {
-            raiseAdo(e.number(), QStringLiteral("The database file %1 cannot be opened: %2")
-                                     .arg(key, e.description()));
+            // Another program holding the file a while longer is no fault of it.
+            if (e.number() == AdoErr::Locked)
+                throw;
+            raiseDatabaseFileRefusal(FailureMeaning::DatabaseFileUnreadable, key, e.description());
         }
     };
-    // Reading the schema proves the file is a database, and the quick check
-    // that it is whole, before anything is written to it. WAL lets other
-    // programs read while this one writes; a read-only file keeps its
-    // journal mode.
+    // WAL lets other programs read while this one writes; a read-only file
+    // keeps its journal mode.
     run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    DatabaseFile::checkIntact(db, key);
     run(QStringLiteral("PRAGMA mmap_size=%1").arg(SqliteReader::kMappedBytes));
     if (!sqlite3_db_readonly(db, "main")) {
         run(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -199,9 +201,7 @@ Statement SqliteDatabase::prepare(const QString& sql)
         raiseAdo(AdoErr::SyntaxError, QStringLiteral("The statement is empty."));
     if (!isBlank(tail)) {
         sqlite3_finalize(prepared);
-        raiseAdo(AdoErr::SyntaxError,
-                 QStringLiteral("Only one statement can run here (statement: %1)")
-                     .arg(sql.simplified()));
+        raiseSeveralStatements(sql);
     }
     if (!m_schemaGeneration)
         m_schemaGeneration = JetColumnTypes::generationOf(m_db);

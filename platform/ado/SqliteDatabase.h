@@ -27,8 +27,10 @@ class SqliteStatement;
 class SqliteDatabase final : public SharedDatabase {
 public:
     // The shared handle of the database file at `path` (absolute), opened on
-    // first use. Raises a vb::Error naming the file when it is missing, is in
-    // the old Jet format or is not a SQLite database.
+    // first use. Raises the refusal of the file (DatabaseFile) when it is
+    // missing, cannot be read, is empty, in the old Jet format, no SQLite
+    // database, or damaged: a file refused keeps every byte, its side files
+    // too.
     static std::shared_ptr<SqliteDatabase> open(const QString& path);
     // The engine over a handle opened and closed elsewhere (the dialect's
     // own tests and tools); it is not shared and leaves the handle open.

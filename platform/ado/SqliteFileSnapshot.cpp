@@ -1,12 +1,11 @@
 #include "platform/ado/SqliteFileSnapshot.h"
 
 #include "platform/ado/DatabaseFile.h"
+#include "platform/ado/ProviderError.h"
+#include "platform/ado/UntouchedReading.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/StorableText.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QUrl>
 #include <QLocale>
 
 #include <sqlite3.h>
@@ -37,15 +36,11 @@ SqliteFileSnapshot::SqliteFileSnapshot(const QString& path)
 {
     DatabaseFile::checkBeforeOpen(path);
     try {
-        const QByteArray name = openName(path);
-        // A copy of our own may be written: a journal's change is undone there.
-        const int rc = sqlite3_open_v2(name.constData(), &m_db,
-                                       (m_copy ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI, nullptr);
-        if (rc != SQLITE_OK) {
-            const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
-            throw vb::Error(-2147467259, QStringLiteral("The database %1 cannot be opened: %2").arg(path, message),
-                            QStringLiteral("Kestrova"));
-        }
+        m_reading = std::make_unique<UntouchedReading>(path, UntouchedReading::IndexedLog::Copied);
+        const int rc = sqlite3_open_v2(m_reading->name().constData(), &m_db, m_reading->flags(), nullptr);
+        if (rc != SQLITE_OK)
+            raiseDatabaseFileRefusal(FailureMeaning::DatabaseFileUnreadable, path,
+                                     m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc)));
         // A writer holding the file a moment longer is waited for.
         sqlite3_busy_timeout(m_db, 3000);
         if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -93,48 +88,6 @@ SqliteFileSnapshot::SqliteFileSnapshot(const QString& path)
     }
 }
 
-QByteArray SqliteFileSnapshot::openName(const QString& path)
-{
-    // A program has the file open: read through its side files, under
-    // SQLite's locks, so that its writes meanwhile change nothing of what
-    // is read. Both are its own already; nothing is made.
-    if (DatabaseFile::heldOpen(path))
-        return QFile::encodeName(path);
-    // No program has it open: what lies beside it was left by a program's
-    // end or crash, and stays as it is. SQLite would write beside the file
-    // to read the records of a log ("-wal", with a crash's last records,
-    // or brought with the file) or to undo the change a rollback journal
-    // was left by; those are read from a copy of our own.
-    QStringList logs;
-    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-journal")}) {
-        if (QFileInfo(path + suffix).size() > 0)
-            logs << suffix;
-    }
-    if (!logs.isEmpty())
-        return QFile::encodeName(copyWithLogs(path, logs));
-    // The file alone holds every record (the program's end writes its log
-    // back and leaves it empty). Read as one that nothing changes, SQLite
-    // neither reads nor writes its side files, nor makes any.
-    return QByteArray("file:") + QUrl::toPercentEncoding(path, "/") + QByteArray("?immutable=1");
-}
-
-QString SqliteFileSnapshot::copyWithLogs(const QString& path, const QStringList& logs)
-{
-    // The copy is read without its "-shm", which SQLite makes again from
-    // the log in a folder of our own.
-    m_copy = std::make_unique<QTemporaryDir>();
-    const QString copy = m_copy->filePath(QStringLiteral("database"));
-    for (const QString& suffix : QStringList{QString()} + logs) {
-        if (!m_copy->isValid() || !QFile::copy(path + suffix, copy + suffix))
-            throw vb::Error(-2147467259,
-                            QStringLiteral("The database %1 cannot be read with %1%2 beside it: no copy of them "
-                                           "can be made in the temporary folder to read them there.")
-                                .arg(path, logs.join(QStringLiteral(" and ") + path)),
-                            QStringLiteral("Kestrova"));
-    }
-    return copy;
-}
-
 SqliteFileSnapshot::~SqliteFileSnapshot()
 {
     close();
@@ -147,17 +100,9 @@ QString SqliteFileSnapshot::close()
         sqlite3_close(m_db);
         m_db = nullptr;
     }
-    if (!m_copy || !m_copy->isValid()) {
-        m_copy.reset();
-        return QString();
-    }
-    const QString folder = m_copy->path();
-    const bool removed = m_copy->remove();
-    m_copy.reset();
-    if (removed)
-        return QStringLiteral("The copy of %1 made in %2 to read it was removed.").arg(m_path, folder);
-    return QStringLiteral("The copy of %1 made in %2 to read it could not be removed: remove that folder by hand.")
-        .arg(m_path, folder);
+    const QString said = m_reading ? m_reading->removeCopy() : QString();
+    m_reading.reset();
+    return said;
 }
 
 void SqliteFileSnapshot::readSequences()

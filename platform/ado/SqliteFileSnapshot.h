@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -14,6 +13,8 @@
 struct sqlite3;
 
 namespace ado {
+
+class UntouchedReading;
 
 // A database file read as one consistent whole: never written, its
 // structure and rows read inside one read transaction, so that a program
@@ -61,7 +62,7 @@ public:
 
     // Ends the reading: the read transaction and the file are closed, and
     // the folder of our own the file was copied into to be read (with its
-    // log or journal, see openName), when one was made, is removed. Says
+    // log or journal), when one was made, is removed. Says
     // what became of that copy: "The copy of <file> made in <folder> to
     // read it was removed.", or that it could not be, naming the folder;
     // "" when the file was read where it is. Nothing can be read after it;
@@ -78,20 +79,13 @@ public:
     void readRows(const QString& table, const std::function<void(const std::vector<Value>&)>& row) const;
 
 private:
-    // The name to open (with SQLITE_OPEN_URI) so that nothing is made or
-    // written beside the file, and every record is read: the file in place
-    // through the side files of a program that has it open; else a copy of
-    // the file and its log or journal when either has something in it;
-    // else the file as one that nothing changes.
-    QByteArray openName(const QString& path);
-    // Copies the file and its side files of `logs` ("-wal", "-journal")
-    // into a folder of our own: the name of the copy.
-    QString copyWithLogs(const QString& path, const QStringList& logs);
     void readSequences();
     [[noreturn]] void fail(const QString& what) const;
 
     QString m_path;
-    std::unique_ptr<QTemporaryDir> m_copy;
+    // How the file is read: in place, or as a copy of our own with its log
+    // or journal (UntouchedReading, which copies any log with records).
+    std::unique_ptr<UntouchedReading> m_reading;
     sqlite3* m_db = nullptr;
     std::vector<Entry> m_entries;
     std::vector<std::pair<QString, QString>> m_sequences;

@@ -3,14 +3,13 @@
 #include "core/messages/modTrace.h"
 #include "core/globals/sysGlobal.h"
 #include "shell/session/ConnectionSettings.h"
+#include "shell/session/UpdateMergeText.h"
 #include "core/startup/MainWindowCalls.h"
 #include "platform/ado/Catalog.h"
 #include "platform/ado/Connection.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Runtime.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSet>
 
 #include <cmath>
@@ -62,22 +61,24 @@ void frmCheckUpdate::ListAccessTables(const QString& updatePath)
     m_created.clear();
     m_problems.clear();
     try {
-        // An empty file is a damaged update, not a damaged company database.
-        if (QFileInfo(updatePath).size() == 0)
-            vb::Raise(vb::ErrNo::ProviderError,
-                      QStringLiteral("ไฟล์อัพเดท %1 เสียหาย: เป็นไฟล์ว่าง ไม่มีข้อมูลสำหรับปรับปรุงฐานข้อมูล "
-                                     "ฐานข้อมูลของบริษัทไม่ได้ถูกแก้ไข")
-                          .arg(QDir::toNativeSeparators(updatePath)),
-                      Name());
         ado::Connection update;
-        update.Open(WithDatabasePassword(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Jet OLEDB:Engine Type=5;")
-                                         + QStringLiteral("Data Source=") + updatePath
-                                         + QStringLiteral(";Persist Security Info=False")));
+        QList<ado::CatalogEntry> newEntries;
+        try {
+            update.Open(WithDatabasePassword(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Jet OLEDB:Engine Type=5;")
+                                             + QStringLiteral("Data Source=") + updatePath
+                                             + QStringLiteral(";Persist Security Info=False")));
+            newEntries = ado::Catalog(update).entries();
+        } catch (...) {
+            // A damaged update, not a damaged company database, which is not
+            // opened yet.
+            const vb::Error e = vb::toError(std::current_exception());
+            WriteTrace(10, QStringLiteral("[ListAccessTables] ") + e.description());
+            vb::Raise(vb::ErrNo::ProviderError, UpdateFileFailureText(e, updatePath), Name());
+        }
         ado::Connection current;
         current.Open(QStringLiteral("File Name=") + gAppPath + QStringLiteral("/datalink.udl"));
         const ado::Catalog updateCatalog(update);
         ado::Catalog currentCatalog(current);
-        const QList<ado::CatalogEntry> newEntries = updateCatalog.entries();
         const QList<ado::CatalogEntry> oldEntries = currentCatalog.entries();
 
         const int n = int(newEntries.size());
@@ -118,7 +119,7 @@ void frmCheckUpdate::ListAccessTables(const QString& updatePath)
     }
     if (!m_problems.isEmpty()) {
         LblMessage.setCaption(QStringLiteral("incomplete..."));
-        vb::Raise(vb::ErrNo::ProviderError, m_problems.join(QStringLiteral("\r\n")), Name());
+        vb::Raise(vb::ErrNo::ProviderError, UpdateIncompleteText(m_problems, m_created), Name());
     }
     LblMessage.setCaption(QStringLiteral("completed..."));
     final = -1;
@@ -135,7 +136,7 @@ bool frmCheckUpdate::MergeTable(const ado::Catalog& source, const QString& table
     } catch (...) {
         const vb::Error e = vb::toError(std::current_exception());
         WriteTrace(10, QStringLiteral("[MergeTable] ") + table + QStringLiteral(": ") + e.description());
-        m_problems << table + QStringLiteral(": ") + e.description();
+        m_problems << UpdateTableFailureText(table, e);
         return false;
     }
 }

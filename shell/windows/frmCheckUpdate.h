@@ -52,6 +52,6 @@ private:
 
     QString m_updatePath;
     QStringList m_created;
-    QStringList m_problems;  // "table: reason" of what was left out
+    QStringList m_problems;  // UpdateTableFailureText of each table left out
     int m_counter = 0;
 };

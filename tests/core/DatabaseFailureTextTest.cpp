@@ -56,6 +56,10 @@ const QString kNoTls = QStringLiteral(
     "connection to server at \"server.office.lan\" (192.168.1.10), port 5432 failed: server does not support SSL, "
     "but SSL was required");
 
+// A company's database file in a folder whose name has blanks, Thai and a
+// per cent sign.
+const QString kCompanyFile = QStringLiteral("/home/สมชาย/บริษัท 100%/Kestrova.db");
+
 // The failure to open the database "office" on the server "vm" as the
 // provider raises it for libpq's words.
 void openFailure(const QString& message)
@@ -146,6 +150,58 @@ TEST(DatabaseFailureText, EachFailureAUserCanActOnIsToldInThai)
          "ฐานข้อมูล office บนเครื่องแม่ข่าย vm ไม่ใช่ฐานข้อมูลของบริษัท ตาราง Company ไม่มีคอลัมน์ COMPANY_ID, "
          "COMPANY_NAME, COMPANY_VATID, COMPANY_POSTCODE, COMPANY_PHONE, COMPANY_FAX และอีก 2 คอลัมน์ "
          "และตาราง LOGIN ไม่มีคอลัมน์ Admin โปรแกรมจึงไม่ได้เปิดฐานข้อมูลนี้"},
+        // A database file refused before it was used, named by its path; the
+        // system's or the engine's words of it are for the trace.
+        {"a database file that is not there",
+         [] { ado::raiseDatabaseFileRefusal(ado::FailureMeaning::DatabaseFileMissing, kCompanyFile); },
+         DatabaseStep::Read,
+         "ไม่พบไฟล์ฐานข้อมูล /home/สมชาย/บริษัท 100%/Kestrova.db กรุณาตรวจสอบว่าไฟล์นี้ยังอยู่ที่เดิม"},
+        {"a database file that cannot be read",
+         [] {
+             ado::raiseDatabaseFileRefusal(ado::FailureMeaning::DatabaseFileUnreadable, kCompanyFile,
+                                           QStringLiteral("Permission denied"));
+         },
+         DatabaseStep::Read,
+         "เปิดไฟล์ฐานข้อมูล /home/สมชาย/บริษัท 100%/Kestrova.db ไม่ได้ กรุณาตรวจสอบว่าผู้ใช้เครื่องนี้มีสิทธิ์อ่านและเขียนไฟล์นี้"},
+        {"an empty database file",
+         [] { ado::raiseDatabaseFileRefusal(ado::FailureMeaning::DatabaseFileEmpty, kCompanyFile); },
+         DatabaseStep::Read,
+         "ไฟล์ฐานข้อมูล /home/สมชาย/บริษัท 100%/Kestrova.db เป็นไฟล์ว่าง ไม่มีข้อมูลของบริษัทอยู่เลย "
+         "โปรแกรมจึงไม่ได้เปิดใช้ไฟล์นี้ และไม่ได้เขียนสิ่งใดลงในไฟล์นี้ กรุณานำฐานข้อมูลของบริษัทจากไฟล์สำรอง"},
+        {"a database file of the old Jet format",
+         [] { ado::raiseDatabaseFileRefusal(ado::FailureMeaning::DatabaseFileOldFormat, kCompanyFile); },
+         DatabaseStep::Read,
+         "ไฟล์ฐานข้อมูล /home/สมชาย/บริษัท 100%/Kestrova.db เป็นฐานข้อมูลรูปแบบเก่า (Jet) ซึ่งโปรแกรมนี้เปิดไม่ได้"},
+        {"a file that is no database",
+         [] { ado::raiseDatabaseFileRefusal(ado::FailureMeaning::NotADatabaseFile, kCompanyFile); },
+         DatabaseStep::Read,
+         "ไฟล์ /home/สมชาย/บริษัท 100%/Kestrova.db ไม่ใช่ฐานข้อมูลที่โปรแกรมนี้เปิดได้ โปรแกรมจึงไม่ได้เปิดใช้ไฟล์นี้"},
+        {"a damaged database file",
+         [] {
+             ado::raiseDatabaseFileRefusal(ado::FailureMeaning::DatabaseFileDamaged, kCompanyFile,
+                                           QStringLiteral("*** in database main ***\nPage 15: btreeInitPage() "
+                                                          "returns error code 11"));
+         },
+         DatabaseStep::Read,
+         "ไฟล์ฐานข้อมูล /home/สมชาย/บริษัท 100%/Kestrova.db เสียหาย ข้อมูลบางส่วนในไฟล์ไม่ครบหรือถูกเขียนทับ "
+         "โปรแกรมจึงไม่ได้เปิดใช้ไฟล์นี้ และไม่ได้เขียนสิ่งใดลงในไฟล์นี้หรือไฟล์ที่อยู่ข้างกัน "
+         "กรุณาเก็บไฟล์นี้พร้อมไฟล์ /home/สมชาย/บริษัท 100%/Kestrova.db-wal และ /home/สมชาย/บริษัท 100%/Kestrova.db-shm "
+         "ที่อยู่ข้างกัน (ถ้ามี) ไว้ตามเดิม อย่าลบไฟล์ /home/สมชาย/บริษัท 100%/Kestrova.db-wal "},
+        {"a log that cannot be read in a read-only folder",
+         [] { ado::raiseDatabaseFileRefusal(ado::FailureMeaning::DatabaseLogUnreadableHere, kCompanyFile); },
+         DatabaseStep::Read,
+         "อ่านไฟล์ฐานข้อมูล /home/สมชาย/บริษัท 100%/Kestrova.db ให้ครบทุกรายการในโฟลเดอร์นี้ไม่ได้ "
+         "รายการล่าสุดยังอยู่ในไฟล์ /home/สมชาย/บริษัท 100%/Kestrova.db-wal ที่อยู่ข้างกัน"},
+        {"no copy to check a file with its log",
+         [] {
+             ado::raiseDatabaseFileRefusal(ado::FailureMeaning::DatabaseFileNotCopied, kCompanyFile,
+                                           QStringLiteral("/home/สมชาย/บริษัท 100%/Kestrova.db-wal"));
+         },
+         DatabaseStep::Read,
+         "ตรวจไฟล์ฐานข้อมูล /home/สมชาย/บริษัท 100%/Kestrova.db ก่อนเปิดใช้ไม่ได้"},
+        {"more than one statement: the caller's own message",
+         [] { ado::raiseSeveralStatements(QStringLiteral("CREATE TABLE T (X LONG); DROP TABLE LOGIN")); },
+         DatabaseStep::Save, nullptr},
         {"a duplicate key: the window's own message",
          [] { ado::raiseEngineFailure(engineError(EngineFailure::UniqueViolation, QStringLiteral("duplicate key"))); },
          DatabaseStep::Save, nullptr},

@@ -117,8 +117,9 @@ TEST_F(ConnectionSettingsTest, AnotherDatabaseIsTestedAndWrittenAsTyped)
     d.txtBrowse.setText(folder.filePath(QStringLiteral("missing.db")));
     clickOnScreen(d.cmdTestConnection);
     ASSERT_EQ(boxes.shown().size(), 2u);
-    EXPECT_TRUE(boxes.last().prompt.contains(QStringLiteral("missing.db"))) << boxes.last().prompt.toStdString();
-    EXPECT_TRUE(boxes.last().prompt.startsWith(QStringLiteral("frmLanConnection[cmdTestConnection_Click]:")))
+    // Said in Thai, naming the file.
+    EXPECT_TRUE(boxes.last().prompt.startsWith(QStringLiteral("ไม่พบไฟล์ฐานข้อมูล ")
+                                               + folder.filePath(QStringLiteral("missing.db")) + QLatin1Char(' ')))
         << boxes.last().prompt.toStdString();
     EXPECT_FALSE(boxes.last().prompt.contains(kInstallationPassword));
     EXPECT_TRUE(d.IsLoaded());

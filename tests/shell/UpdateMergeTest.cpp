@@ -5,6 +5,7 @@
 
 #include "core/startup/Main.h"
 #include "core/globals/sysGlobal.h"
+#include "core/messages/modTrace.h"
 #include "shell/windows/ShellStartup.h"
 #include "shell/windows/frmCheckUpdate.h"
 #include "platform/ado/Catalog.h"
@@ -16,7 +17,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -193,17 +196,78 @@ TEST_P(UpdateMergeTest, ATableWhoseRowsCannotBeCopiedIsTakenAwayAgain)
     EXPECT_EQ(scalar("SELECT X FROM Fine"), QStringLiteral("1"));
 }
 
-TEST_P(UpdateMergeTest, AnUpdateFileThatCannotBeReadStopsTheMergeWithAMessageAndTheStartGoesOn)
+TEST_P(UpdateMergeTest, AnUpdateFileThatCannotBeReadStopsTheMergeWithAThaiMessageAndTheStartGoesOn)
 {
-    os::WriteFileAtomically(updatePath(), QByteArray("this is no database at all, just some bytes", 44).repeated(50));
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> make;
+        QString fault;  // what the message says of the file
+    } cases[] = {
+        {"no database",
+         [](const QString& path) {
+             os::WriteFileAtomically(path, QByteArray("this is no database at all, just some bytes", 44).repeated(50));
+         },
+         QStringLiteral("เสียหาย: ไม่ใช่ฐานข้อมูลที่โปรแกรมนี้เปิดได้")},
+        {"cut to half",
+         [](const QString& path) {
+             ShellTestFolder::runOn(path, QString::fromUtf8(kUpdate)
+                                              + QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                                               "FROM n WHERE i < 400) INSERT INTO Tag SELECT "
+                                                               "printf('%03d%.100c', i, 'x') FROM n;"));
+             QFile::resize(path, QFileInfo(path).size() / 2);
+         },
+         QStringLiteral("เสียหาย: ข้อมูลบางส่วนในไฟล์ไม่ครบหรือถูกเขียนทับ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        QFile::remove(updatePath());
+        c.make(updatePath());
+        const QString before = folder->schemaText();
+        EXPECT_TRUE(CheckDatabaseUpdate(ShellStartupWindows()));
+        EXPECT_EQ(gUpdateDone, -1);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.last().style & 0xF0, vb::vbExclamation);
+        const QString prompt = boxes.last().prompt;
+        EXPECT_TRUE(prompt.contains(QStringLiteral("ไฟล์อัพเดท %1 %2 ฐานข้อมูลของบริษัทไม่ได้ถูกแก้ไข ")
+                                        .arg(QDir::toNativeSeparators(updatePath()), c.fault)))
+            << prompt.toStdString();
+        // The engine's words stay in the trace.
+        for (const char* word : {"database", "malformed", "damaged", "cannot"})
+            EXPECT_FALSE(prompt.contains(QLatin1String(word))) << word << ": " << prompt.toStdString();
+        EXPECT_TRUE(QFile::exists(updatePath()));
+        EXPECT_EQ(folder->schemaText(), before);
+        // The update window is gone.
+        for (const forms::Form* f : forms::FormRegistry::instance().loadedForms())
+            EXPECT_NE(f->Name(), QStringLiteral("frmCheckUpdate"));
+    }
+}
+
+// A table whose definition in the update file holds a second statement is
+// made in no form: the message says so in Thai, the second statement never
+// ran, and the update's other tables are made.
+TEST_P(UpdateMergeTest, ATableWhoseDefinitionHoldsMoreThanOneStatementIsLeftOutInThai)
+{
+    makeUpdate(QStringLiteral("CREATE TABLE INJ_T (X 'LONG); DROP TABLE LOGIN; --');"
+                              "CREATE TABLE Fine (X LONG); INSERT INTO Fine VALUES (1);"));
+    QStringList trace;
+    SetTraceListener([&](qint16, const QString& text) { trace << text; });
     EXPECT_TRUE(CheckDatabaseUpdate(ShellStartupWindows()));
-    EXPECT_EQ(gUpdateDone, -1);
+    SetTraceListener({});
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.last().style & 0xF0, vb::vbExclamation);
+    const QString prompt = boxes.last().prompt;
+    EXPECT_TRUE(prompt.contains(QStringLiteral("ตาราง INJ_T: เพิ่มจากไฟล์อัพเดทไม่ได้ เพราะคำสั่งสร้างตารางนี้จากไฟล์อัพเดท"
+                                               "มีมากกว่าหนึ่งคำสั่ง")))
+        << prompt.toStdString();
+    // The refusal's own words are in the trace.
+    EXPECT_TRUE(trace.join(QLatin1Char('\n')).contains(QLatin1String("INJ_T: Only one statement can run here")))
+        << trace.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("ตารางที่เพิ่มในฐานข้อมูลของบริษัทแล้ว: Fine"))) << prompt.toStdString();
+    for (const char* word : {"statement", "DROP"})
+        EXPECT_FALSE(prompt.contains(QLatin1String(word))) << word << ": " << prompt.toStdString();
     EXPECT_TRUE(QFile::exists(updatePath()));
-    // The update window is gone.
-    for (const forms::Form* f : forms::FormRegistry::instance().loadedForms())
-        EXPECT_NE(f->Name(), QStringLiteral("frmCheckUpdate"));
+    EXPECT_FALSE(scalar("SELECT count(*) FROM LOGIN").isEmpty()) << "LOGIN was dropped";
+    EXPECT_EQ(scalar("SELECT X FROM Fine"), QStringLiteral("1"));
 }
 
 TEST_P(UpdateMergeTest, AnEmptyUpdateFileIsReportedAsADamagedUpdateNotADamagedDatabase)

@@ -1,7 +1,8 @@
 // Database files the program must not write to: empty or damaged ones are
-// refused at open, untouched; a read-only one in a read-only folder is read,
-// and every write to it fails saying so.
+// refused at open, untouched, a crash's log and its index too; a read-only
+// one in a read-only folder is read, and every write to it fails saying so.
 #include "AdoTestDatabase.h"
+#include "CrashLeftFile.h"
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/DatabaseFile.h"
@@ -20,9 +21,9 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,7 +133,7 @@ TEST(DatabaseFile, AnEmptyOrDamagedFileIsRefusedNamingItAndIsNotWritten)
     struct Case {
         const char* file;
         std::function<void(const QString&)> make;
-        QStringList says;  // one of them
+        FailureMeaning meaning;
     };
     const Case cases[] = {
         {"Empty.db",
@@ -140,7 +141,7 @@ TEST(DatabaseFile, AnEmptyOrDamagedFileIsRefusedNamingItAndIsNotWritten)
              QFile file(path);
              file.open(QIODevice::WriteOnly);
          },
-         {QStringLiteral("is empty")}},
+         FailureMeaning::DatabaseFileEmpty},
         {"PageOverwritten.db",
          [](const QString& path) {
              makeDatabase(path);
@@ -149,19 +150,33 @@ TEST(DatabaseFile, AnEmptyOrDamagedFileIsRefusedNamingItAndIsNotWritten)
              file.seek(4096 * 3);
              file.write(QByteArray(4096, '\x5A'));
          },
-         {QStringLiteral("damaged"), QStringLiteral("malformed")}},
+         FailureMeaning::DatabaseFileDamaged},
         {"Truncated.db",
          [](const QString& path) {
              makeDatabase(path);
              QFile::resize(path, 4096 * 3);
          },
-         {QStringLiteral("damaged"), QStringLiteral("malformed")}},
+         FailureMeaning::DatabaseFileDamaged},
         {"WalTruncated.db",
          [](const QString& path) {
              makeDatabase(path, "WAL");
              QFile::resize(path, 4096 * 4);
          },
-         {QStringLiteral("damaged"), QStringLiteral("malformed")}},
+         FailureMeaning::DatabaseFileDamaged},
+        {"Junk.db",
+         [](const QString& path) {
+             QFile file(path);
+             file.open(QIODevice::WriteOnly);
+             file.write(QByteArray(4096, 'x'));
+         },
+         FailureMeaning::NotADatabaseFile},
+        {"Old.mdb",
+         [](const QString& path) {
+             QFile file(path);
+             file.open(QIODevice::WriteOnly);
+             file.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00\x01\x00\x00\x00", 24));
+         },
+         FailureMeaning::DatabaseFileOldFormat},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -170,11 +185,16 @@ TEST(DatabaseFile, AnEmptyOrDamagedFileIsRefusedNamingItAndIsNotWritten)
         const std::string before = digestOf(path);
         const qint64 size = QFileInfo(path).size();
         Connection connection;
-        QString description;
-        EXPECT_EQ(errorNumberOf([&] { connection.Open(initString(path)); }, &description), AdoErr::ProviderFailure);
-        EXPECT_TRUE(description.contains(path)) << description.toStdString();
-        EXPECT_TRUE(std::any_of(c.says.begin(), c.says.end(), [&](const QString& s) { return description.contains(s); }))
-            << description.toStdString();
+        std::optional<vb::Error> refusal;
+        try {
+            connection.Open(initString(path));
+        } catch (const vb::Error& e) {
+            refusal = e;
+        }
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->number(), AdoErr::ProviderFailure);
+        EXPECT_EQ(MeaningOf(*refusal), c.meaning) << refusal->description().toStdString();
+        EXPECT_EQ(DatabaseOf(*refusal).database, path) << refusal->description().toStdString();
         EXPECT_EQ(connection.State(), adStateClosed);
         EXPECT_EQ(digestOf(path), before);
         EXPECT_EQ(QFileInfo(path).size(), size);
@@ -267,4 +287,97 @@ TEST(DatabaseFile, TellsAFileAConnectionHoldsFromOneLeftBehind)
         sqlite3_close(db);
         EXPECT_FALSE(DatabaseFile::heldOpen(path));
     }
+}
+
+namespace {
+
+// What opening the file through a connection raised; nothing when it opened.
+std::optional<vb::Error> refusalOf(Connection& connection, const QString& path)
+{
+    try {
+        connection.Open(initString(path));
+    } catch (const vb::Error& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// A file a power cut left with its newest records only in its log: one with
+// a page overwritten or cut to half is refused as damaged, and it, its log
+// and the log's index keep every byte, nothing made or removed beside them
+// (the check before the handle writes nothing, nor does its end). Whole,
+// the same file opens with the log's records.
+TEST(DatabaseFile, AFileACrashLeftIsCheckedWithoutWritingAndOpensWhenWhole)
+{
+    const auto zeroPage = [](const QString& path) { testsupport::ZeroATablePage(path); };
+    const auto cutInHalf = [](const QString& path) { QFile::resize(path, QFileInfo(path).size() / 2); };
+    const struct {
+        const char* name;
+        bool withIndex;  // the log's "-shm" still beside it
+        std::function<void(const QString&)> spoil;  // none for a whole file
+    } cases[] = {
+        {"a page overwritten with zeros", true, zeroPage},
+        {"a page overwritten, the log without its index", false, zeroPage},
+        {"cut to half", true, cutInHalf},
+        {"whole", true, nullptr},
+        {"whole, the log without its index", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Kestrova.db"));
+        makeDatabase(path, "WAL");
+        testsupport::LeaveInLogAsACrash(path, QStringLiteral("INSERT INTO Item VALUES ('Z999', 'newest')"));
+        if (!c.withIndex) {
+            ASSERT_TRUE(QFile::remove(path + QStringLiteral("-shm")));
+        }
+        if (c.spoil)
+            c.spoil(path);
+        const std::map<QString, QByteArray> before = testsupport::FilesBeside(path);
+
+        Connection connection;
+        const std::optional<vb::Error> refusal = refusalOf(connection, path);
+        if (!c.spoil) {
+            ASSERT_FALSE(refusal) << refusal->description().toStdString();
+            Recordset newest;
+            newest.Open(QStringLiteral("SELECT Note FROM Item WHERE ItemNo = 'Z999'"), connection);
+            EXPECT_EQ(newest.value(QStringLiteral("Note")), vb::Variant(QStringLiteral("newest")));
+            continue;
+        }
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(MeaningOf(*refusal), FailureMeaning::DatabaseFileDamaged) << refusal->description().toStdString();
+        EXPECT_EQ(DatabaseOf(*refusal).database, path);
+        EXPECT_EQ(connection.State(), adStateClosed);
+        EXPECT_TRUE(testsupport::SameFiles(before, testsupport::FilesBeside(path)));
+    }
+}
+
+// A file another program has open is checked through that program's side
+// files, never from a copy that its writes could tear: a page of it
+// overwritten is found, and neither the file nor its log is written.
+TEST(DatabaseFile, AFileAnotherConnectionHoldsIsCheckedInPlaceAndNotWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Kestrova.db"));
+    makeDatabase(path, "WAL");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA wal_autocheckpoint=0; INSERT INTO Item VALUES ('Z999', 'newest')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    testsupport::ZeroATablePage(path);
+    const std::string file = digestOf(path);
+    const std::string log = digestOf(path + QStringLiteral("-wal"));
+
+    Connection connection;
+    const std::optional<vb::Error> refusal = refusalOf(connection, path);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(MeaningOf(*refusal), FailureMeaning::DatabaseFileDamaged) << refusal->description().toStdString();
+    EXPECT_EQ(digestOf(path), file);
+    EXPECT_EQ(digestOf(path + QStringLiteral("-wal")), log);
+    // The holder's end writes nothing back either.
+    sqlite3_db_config(holder, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(holder);
 }
