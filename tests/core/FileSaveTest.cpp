@@ -31,7 +31,7 @@
 
 #include "DesktopKeys.h"
 #include "FullDisk.h"
-#include "NobodyChild.h"
+#include "LockedFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,7 +50,6 @@
 #include <optional>
 #include <vector>
 
-#include <unistd.h>
 
 namespace {
 
@@ -424,36 +423,16 @@ TEST_F(FileSave, AWriteThatFailsIsToldInThaiAndLeavesNoFile)
     }
 }
 
-// A folder the user may not write. The administrator may write anywhere:
-// the saves are made by a copy of this test that gave up its rights.
+// A folder the user may not write: both saves are told in Thai and leave
+// nothing in it.
 TEST_F(FileSave, AFolderWithoutWritePermissionIsToldInThaiAndGetsNoFile)
 {
-    const QString lockedByParent = qEnvironmentVariable(kLockedFolderVariable);
-    QTemporaryDir dir(QStringLiteral("/tmp/kestrova-locked-XXXXXX"));
-    const QString locked = lockedByParent.isEmpty() ? dir.path() : lockedByParent;
-    if (lockedByParent.isEmpty() && ::geteuid() == 0) {
-        ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                      | QFile::ReadOther | QFile::ExeOther));
-        const testsupport::NobodyRun run = testsupport::RunAsNobody(
-            kLockedFolderVariable, locked,
-            QStringLiteral("FileSave.AFolderWithoutWritePermissionIsToldInThaiAndGetsNoFile"));
-        ASSERT_TRUE(run.finished);
-        if (run.skipped)
-            GTEST_SKIP() << "this process cannot take another user's rights";
-        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString() << run.errors.toStdString();
-        EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
-    } else {
-        if (lockedByParent.isEmpty()) {
-            ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-        }
+    testsupport::WriteInLockedFolder(kLockedFolderVariable, [this](const QString& locked) {
         for (const Save which : {Save::Pdf, Save::OnlineFiling}) {
             SCOPED_TRACE(nameOf(which));
             const QString path = QDir(locked).filePath(QStringLiteral("ภ.ง.ด.1 \"ม.ค.\"") + suffixOf(which));
             saveTo(*this, which, path);
             expectFailureTold(boxes, traced, which, path, QStringLiteral("ไม่มีสิทธิ์เขียนไฟล์ในโฟลเดอร์ ") + locked);
         }
-        if (lockedByParent.isEmpty())
-            QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    EXPECT_TRUE(QDir(locked).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    });
 }

@@ -6,7 +6,7 @@
 #include "platform/vb/Error.h"
 
 #include "FullDisk.h"
-#include "NobodyChild.h"
+#include "LockedFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +17,6 @@
 #include <functional>
 #include <optional>
 
-#include <unistd.h>
 
 using os::WriteFailureReason;
 
@@ -114,34 +113,14 @@ TEST(WriteFailure, AnyOtherErrorIsNoFailedWrite)
     }
 }
 
-// A folder the user may not write. The administrator's writes are never
-// refused: the write is made by a copy of this test that gave up its rights.
+// A folder the user may not write.
 TEST(WriteFailure, AFolderWithoutWritePermissionIsToldAndGetsNoFile)
 {
-    const QString lockedByParent = qEnvironmentVariable(kLockedFolderVariable);
-    QTemporaryDir dir(QStringLiteral("/tmp/kestrova-locked-XXXXXX"));
-    const QString locked = lockedByParent.isEmpty() ? dir.path() : lockedByParent;
-    const QString path = QDir(locked).filePath(QStringLiteral("ภ.ง.ด.3 ม.ค..txt"));
-    if (lockedByParent.isEmpty() && ::geteuid() == 0) {
-        ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                      | QFile::ReadOther | QFile::ExeOther));
-        const testsupport::NobodyRun run = testsupport::RunAsNobody(
-            kLockedFolderVariable, locked, QStringLiteral("WriteFailure.AFolderWithoutWritePermissionIsToldAndGetsNoFile"));
-        ASSERT_TRUE(run.finished);
-        if (run.skipped)
-            GTEST_SKIP() << "this process cannot take another user's rights";
-        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString() << run.errors.toStdString();
-        EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
-    } else {
-        if (lockedByParent.isEmpty()) {
-            ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-        }
+    testsupport::WriteInLockedFolder(kLockedFolderVariable, [](const QString& locked) {
+        const QString path = QDir(locked).filePath(QStringLiteral("ภ.ง.ด.3 ม.ค..txt"));
         const std::optional<vb::Error> error = failureOf([&] { os::WriteFileAtomically(path, "|\"x\"\r\n"); });
         ASSERT_TRUE(error.has_value());
         expectToldInThai(*error, path, WriteFailureReason::NoPermission,
                          QStringLiteral("ไม่มีสิทธิ์เขียนไฟล์ในโฟลเดอร์ ") + locked);
-        if (lockedByParent.isEmpty())
-            QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    EXPECT_TRUE(entriesOf(locked).isEmpty()) << entriesOf(locked).join(QLatin1Char(' ')).toStdString();
+    });
 }
