@@ -21,7 +21,9 @@
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/SaveTarget.h"
 #include "platform/forms/ScriptedDialogs.h"
+#include "platform/os/App.h"
 #include "platform/os/Files.h"
+#include "platform/os/Settings.h"
 #include "platform/reports/LayoutParser.h"
 #include "platform/reports/MemoryData.h"
 #include "platform/reports/Report.h"
@@ -299,7 +301,7 @@ TEST_F(FileSave, ANameTypedIntoTheDialogIsWrittenExactlyWhereItWasNamed)
 // existing file of the program's or a new one, is refused with a message
 // saying to choose another folder, and the dialog stays for another name.
 // Nothing of the program's changes. A database the program has open
-// elsewhere is refused too, with its side files.
+// elsewhere is refused too, with its side files, and the settings store.
 TEST_F(FileSave, TheProgramsOwnFilesAreRefusedAndKeepTheirBytes)
 {
     // The company's database as the program holds it: open, with its log.
@@ -344,6 +346,8 @@ TEST_F(FileSave, TheProgramsOwnFilesAreRefusedAndKeepTheirBytes)
         EXPECT_TRUE(refusal.contains(QStringLiteral("กรุณาเลือกโฟลเดอร์อื่น"))) << refusal.toStdString();
     }
     EXPECT_TRUE(forms::SaveTargetRefusal(QDir(elsewhere.path()).filePath(QStringLiteral("บริษัท.pdf"))).isEmpty());
+    // Nor is the settings store (which holds the passwords) written over.
+    EXPECT_FALSE(forms::SaveTargetRefusal(os::SettingsFile(os::App::Title())).isEmpty());
 }
 
 namespace {
