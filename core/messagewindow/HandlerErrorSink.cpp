@@ -4,6 +4,7 @@
 #include "core/messages/RuntimeErrors.h"
 #include "core/messages/modTrace.h"
 #include "platform/forms/EntryGuard.h"
+#include "platform/os/WriteFailure.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
 #include "platform/vb/Runtime.h"
@@ -19,7 +20,12 @@ void ShowHandlerError(const QString& where, const vb::Error& error)
             : vb::Error(vb::ErrNo::InvalidProcedureCall, error.description(), error.source());
         WriteTrace(10, where + QLatin1Char(':') + QString::number(shown.number()) + QLatin1Char('=')
                            + shown.description());
-        // A failure of the database is told as what it means.
+        // A file that could not be written is told as what happened to it
+        // and what to do; a failure of the database as what it means.
+        if (const QString written = os::WriteFailureText(shown); !written.isEmpty()) {
+            vb::MsgBox(written, vb::vbOKOnly + vb::vbExclamation);
+            return;
+        }
         if (const QString meaning = DatabaseFailureText(shown, DatabaseStep::Save); !meaning.isEmpty()) {
             vb::MsgBox(meaning, vb::vbOKOnly + DatabaseFailureIcon(DatabaseStep::Save));
             return;

@@ -1,10 +1,13 @@
 #include "core/returnwindow/OnlineFilingExport.h"
 
 #include "core/globals/sysGlobal.h"
+#include "core/messages/modTrace.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/CommonDialog.h"
+#include "platform/forms/SaveTarget.h"
 #include "platform/os/App.h"
 #include "platform/os/Files.h"
+#include "platform/os/WriteFailure.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
 
@@ -21,7 +24,6 @@ const QString kDefaultExt = QStringLiteral("txt");
 const QString kDialogTitle = QStringLiteral("ระบุชื่อไฟล์ที่ต้องการ");
 const QString kDone = QStringLiteral("สร้างเอกสารเรียบร้อย: ");
 const QString kFailed = QStringLiteral("สร้างเอกสารไม่สำเร็จ: ");
-const QString kReplace = QStringLiteral(" มีอยู่แล้ว ต้องการแทนที่หรือไม่");
 
 // Makes the program folder current again however the export ends.
 struct AppFolderAgain {
@@ -67,7 +69,8 @@ OnlineFilingExportResult OnlineFilingExport::run(const ExportPagesBuilder& pages
     const QString path = QFileInfo(m_dialog.FileName).absoluteFilePath();
     const QString title = os::App::Title();
     if (QFileInfo(path).isFile()
-        && vb::MsgBox(path + kReplace, vb::vbYesNo + vb::vbQuestion + vb::vbDefaultButton2, title) != vb::vbYes)
+        && vb::MsgBox(forms::ReplaceQuestion(path), vb::vbYesNo + vb::vbQuestion + vb::vbDefaultButton2, title)
+               != vb::vbYes)
         return result;
 
     result.path = path;
@@ -83,7 +86,13 @@ OnlineFilingExportResult OnlineFilingExport::run(const ExportPagesBuilder& pages
     } catch (...) {
         const vb::Error e = vb::toError(std::current_exception());
         result.outcome = OnlineFilingExportResult::Outcome::Failed;
-        result.reason = e.description().isEmpty() ? vb::standardDescription(e.number()) : e.description();
+        // A refusal of a line is its own Thai sentence; a file that could
+        // not be written is told in Thai, the system's words to the trace.
+        result.reason = os::WriteFailureText(e);
+        if (!result.reason.isEmpty())
+            WriteTrace(10, QStringLiteral("OnlineFilingExport:%1=%2").arg(e.number()).arg(e.description()));
+        else
+            result.reason = e.description().isEmpty() ? vb::standardDescription(e.number()) : e.description();
         result.lines = 0;
         vb::MsgBox(kFailed + result.reason, vb::vbOKOnly + vb::vbExclamation, title);
         return result;

@@ -26,9 +26,12 @@ struct OnlineFilingExportResult {
 
 // The online-filing export of a return: asks for the file (save dialog:
 // filter "txt files (*.txt)|*.txt", default extension "txt", title
-// "ระบุชื่อไฟล์ที่ต้องการ"; an existing file is replaced only when the
-// user agrees), builds the page rows and writes them as OnlineFilingFile
-// does: a failure leaves no partial file and is reported with its reason. Success
+// "ระบุชื่อไฟล์ที่ต้องการ"; it opens outside the program folder and
+// refuses the program's own files; an existing file is replaced only when
+// the user agrees), builds the page rows and writes them as OnlineFilingFile
+// does: a failure leaves no partial file and is reported with its reason,
+// "สร้างเอกสารไม่สำเร็จ: " + a line's refusal or, for a file that could not
+// be written, os::WriteFailureText (the system's words go to the trace). Success
 // shows "สร้างเอกสารเรียบร้อย: " + the full path; `notes` (payees left out
 // and the like) are added to that message, one a line. Afterwards the
 // program folder is the current folder again.

@@ -146,6 +146,14 @@ void SqliteDatabase::writeBackAll()
         database->writeBack();
 }
 
+QStringList SqliteDatabase::openFiles()
+{
+    QStringList files;
+    for (const auto& database : OpenFiles::all())
+        files << database->path();
+    return files;
+}
+
 void SqliteDatabase::writeBack()
 {
     if (sqlite3_db_readonly(m_db, "main") != 0)

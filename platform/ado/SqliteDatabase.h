@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -45,6 +46,8 @@ public:
     // transaction left open is rolled back, as closing would; the handles
     // stay open. Runs at vb::End once a database was opened.
     static void writeBackAll();
+    // The files of the databases open in this process (canonical paths).
+    static QStringList openFiles();
 
     sqlite3* handle() const { return m_db; }
 

@@ -1,14 +1,13 @@
 #include "platform/forms/CommonDialog.h"
 
 #include "platform/forms/ActivationReturn.h"
-#include "platform/forms/FileDialogSetup.h"
+#include "platform/forms/FileDialog.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/os/FontSubstitution.h"
 #include "platform/vb/Error.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 
@@ -57,30 +56,17 @@ void CommonDialog::ShowSave()
 
 void CommonDialog::showFile(bool save)
 {
-    QString chosen;
-    if (const std::optional<QString> scripted = ScriptedDialogs::takeFile(DialogTitle)) {
-        chosen = *scripted;
-        if (!chosen.isNull() && save && !DefaultExt.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
-            chosen += QLatin1Char('.') + DefaultExt;
-    } else {
-        QFileDialog dialog(qtWidget(Parent()), DialogTitle, InitDir);
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !(Flags & cdlOFNOverwritePrompt));
-        prepareFileDialog(dialog);
-        const QStringList filters = nameFilters(Filter);
-        if (!filters.isEmpty()) {
-            dialog.setNameFilters(filters);
-            dialog.selectNameFilter(filters.value(std::max(0, FilterIndex - 1)));
-        }
-        if (!DefaultExt.isEmpty())
-            dialog.setDefaultSuffix(DefaultExt);
-        if (!FileName.isEmpty())
-            dialog.selectFile(FileName);
-        const ActivationReturn giveBack;
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            chosen = dialog.selectedFiles().constFirst();
-    }
+    FileRequest request;
+    request.parent = qtWidget(Parent());
+    request.title = DialogTitle;
+    request.save = save;
+    request.nameFilters = nameFilters(Filter);
+    request.filterIndex = FilterIndex - 1;
+    request.defaultSuffix = DefaultExt;
+    request.folder = InitDir;
+    request.name = FileName;
+    request.confirmReplace = (Flags & cdlOFNOverwritePrompt) != 0;
+    const QString chosen = ChooseFile(request);
     if (chosen.isEmpty()) {
         cancelled();
         return;

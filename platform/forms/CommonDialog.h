@@ -7,8 +7,11 @@ namespace forms {
 // The system dialogs for files and fonts. Settings persist between uses
 // (FileName too, so a cancelled dialog leaves the last pick). With
 // CancelError on, Cancel raises error 32755; off, Cancel changes nothing
-// (a font dialog then keeps its presets). Under test the answers come
-// from ScriptedDialogs.
+// (a font dialog then keeps its presets). The file dialogs are the
+// program's (ChooseFile): they open in InitDir, or the folder of FileName,
+// when that is outside the program folder, and take a typed name as it
+// stands; ShowSave refuses the program's own files. Under test the answers
+// come from ScriptedDialogs.
 class CommonDialog : public Control {
 public:
     // Flags the windows use.

@@ -42,6 +42,9 @@ public:
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
     ScriptedDialogs& modal(const QString& formName, Action user = {});
+    // A name as the user types it into the file dialog (ChooseFile takes
+    // it so: relative in the folder the dialog opens in, the default suffix
+    // added, the program's own files refused).
     ScriptedDialogs& file(const QString& path);
     ScriptedDialogs& cancelFile();
     ScriptedDialogs& font(const FontChoice& choice);

@@ -2,6 +2,7 @@
 
 #include "platform/os/App.h"
 #include "platform/os/ReplacementFile.h"
+#include "platform/os/WriteFailure.h"
 #include "platform/vb/CodePage874.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/StorableText.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -30,6 +33,31 @@ QString ProgramFile(const QString& relative)
     if (!rel.startsWith(QLatin1Char('/')))
         rel.prepend(QLatin1Char('/'));
     return App::Path() + rel;
+}
+
+QString ResolvedPath(const QString& path)
+{
+    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    // The folders that are not there yet are kept by name below the
+    // deepest one that is.
+    QString folder = info.absolutePath();
+    QString below = QLatin1Char('/') + info.fileName();
+    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath()) {
+        const QFileInfo missing(folder);
+        below.prepend(QLatin1Char('/') + missing.fileName());
+        folder = missing.absolutePath();
+    }
+    const QString resolved = QFileInfo(folder).canonicalFilePath();
+    return (resolved == QDir::rootPath() ? QString() : resolved) + below;
+}
+
+bool IsInProgramFolder(const QString& path)
+{
+    const QString program = QFileInfo(App::Path()).canonicalFilePath();
+    if (program.isEmpty())
+        return false;
+    const QString resolved = QFileInfo(path).isDir() ? QFileInfo(path).canonicalFilePath() : ResolvedPath(path);
+    return resolved == program || resolved.startsWith(program + QLatin1Char('/'));
 }
 
 bool IsFile(const QString& path)
@@ -60,7 +88,7 @@ void CopyFile(const QString& from, const QString& to, bool overwrite)
     if (!IsFile(source))
         vb::Raise(vb::ErrNo::FileNotFound);
     if (!QFileInfo(target).absoluteDir().exists())
-        vb::Raise(vb::ErrNo::PathNotFound);
+        RaiseWriteFailure(ENOENT, target);
     if (!overwrite && QFileInfo(target).exists())
         vb::Raise(58);
     QFile in(source);

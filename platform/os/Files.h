@@ -12,6 +12,13 @@ QString NormalisePath(const QString& path);
 // A file or folder under the program folder: App::Path() + the relative part.
 QString ProgramFile(const QString& relative);
 
+// The absolute path of `path` with the links and ".." of its folders
+// resolved as far as they exist; its last name is kept as it stands, a
+// link or not (a file written there replaces the link).
+QString ResolvedPath(const QString& path);
+// True when `path` is the program folder or lies anywhere under it.
+bool IsInProgramFolder(const QString& path);
+
 bool IsFile(const QString& path);    // exists and is not a folder
 bool IsFolder(const QString& path);  // exists and is a folder
 
@@ -43,7 +50,8 @@ void WriteTextUtf16(const QString& path, const QString& text);
 
 // Writes bytes atomically: the file appears whole or not at all, and an old
 // file stays as it was when the write fails (raises 61 for a full disk, 75
-// for any other failure, naming the file and the reason). The file is its
+// for any other failure, naming the file and the reason: WriteFailureOf
+// tells the reason again). The file is its
 // owner's alone (mode 600) from its first byte; a name that is a symbolic
 // link is replaced by the file, never written through.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);

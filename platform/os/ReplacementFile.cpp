@@ -1,6 +1,6 @@
 #include "platform/os/ReplacementFile.h"
 
-#include "platform/vb/Error.h"
+#include "platform/os/WriteFailure.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,39 +8,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace os {
 
-namespace {
-
-QString reason(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-}  // namespace
-
 void ReplacementFile::raiseFor(int code, const QString& path)
 {
-    switch (code) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        vb::Raise(61, QStringLiteral("Disk full: %1 (%2)").arg(path, reason(code)));
-    case ENOENT:
-    case ENOTDIR:
-        vb::Raise(76, QStringLiteral("Path not found: %1 (%2)").arg(path, reason(code)));
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        vb::Raise(70, QStringLiteral("Permission denied: %1 (%2)").arg(path, reason(code)));
-    default:
-        vb::Raise(75, QStringLiteral("Path/File access error: %1 (%2)").arg(path, reason(code)));
-    }
+    RaiseWriteFailure(code, path);
 }
 
 ReplacementFile::ReplacementFile(const QString& path, mode_t mode) : m_path(path)

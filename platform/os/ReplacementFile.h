@@ -17,7 +17,7 @@ namespace os {
 //
 // Failures raise the run time's errors: 76 (the folder is missing),
 // 70 (not allowed), 61 (the disk is full), 75 (any other), each naming the
-// file and the system's reason.
+// file and the system's reason (RaiseWriteFailure).
 class ReplacementFile {
 public:
     static constexpr mode_t OwnerOnly = 0600;

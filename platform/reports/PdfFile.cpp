@@ -2,7 +2,7 @@
 
 #include "platform/os/App.h"
 #include "platform/os/Files.h"
-#include "platform/vb/Error.h"
+#include "platform/os/WriteFailure.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -32,7 +32,7 @@ void writePdf(const QString& path, const std::function<QPageLayout(int page)>& l
         writer.setCreator(os::App::Title());
         QPainter painter;
         if (!painter.begin(&writer))
-            vb::Raise(75, QStringLiteral("Cannot write the file %1").arg(path));
+            os::RaiseWriteFailure(os::WriteFailureReason::Other, path, QStringLiteral("no PDF painter"));
         for (int i = 0; i < std::max(pages, 1); ++i) {
             if (i > 0) {
                 // Taken by the page that newPage() begins.
@@ -43,7 +43,7 @@ void writePdf(const QString& path, const std::function<QPageLayout(int page)>& l
                 paintPage(painter, i);
         }
         if (!painter.end())
-            vb::Raise(75, QStringLiteral("Cannot write the file %1: the PDF could not be finished").arg(path));
+            os::RaiseWriteFailure(os::WriteFailureReason::Other, path, QStringLiteral("the PDF could not be finished"));
     }
     os::WriteFileAtomically(path, document.data());
 }

@@ -1,15 +1,13 @@
 #include "platform/reportview/ReportViewer.h"
 
 #include "platform/forms/ActivationReturn.h"
-#include "platform/forms/FileDialogSetup.h"
-#include "platform/forms/ScriptedDialogs.h"
+#include "platform/forms/FileDialog.h"
 #include "platform/reports/Report.h"
 #include "platform/reportview/ReportPrinting.h"
 #include "platform/reportview/ReportView.h"
 #include "platform/reportview/ScriptedPrintDialog.h"
 #include "platform/vb/Runtime.h"
 
-#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -144,25 +142,16 @@ void ReportViewer::PrintReport()
 
 void ReportViewer::ExportReport()
 {
-    Report* report = ReportSource();
-    if (!report)
+    if (!ReportSource())
         return;
-    const QString title = QStringLiteral("บันทึกเป็นไฟล์ PDF");
-    QString path;
-    if (const auto scripted = forms::ScriptedDialogs::takeFile(title)) {
-        path = *scripted;
-    } else {
-        QFileDialog dialog(m_view, title, QString(), QStringLiteral("PDF (*.pdf)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        // The dialog adds the suffix to a name typed without one, before it
-        // asks whether to replace a file of that name.
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        forms::prepareFileDialog(dialog);
-        const forms::ActivationReturn giveBack;
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().constFirst();
-    }
+    forms::FileRequest request;
+    request.parent = m_view;
+    request.title = QStringLiteral("บันทึกเป็นไฟล์ PDF");
+    request.save = true;
+    request.nameFilters = {QStringLiteral("PDF (*.pdf)")};
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.confirmReplace = true;
+    const QString path = forms::ChooseFile(request);
     if (!path.isEmpty())
         exportToPdf(path);
 }

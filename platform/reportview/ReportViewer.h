@@ -47,7 +47,12 @@ public:
     // UseDefault to false prints nothing), then the print dialog and the
     // pages it asks for.
     void PrintReport();
-    // The save button: a file dialog for the PDF file, then the file.
+    // The save button: the program's file dialog for the PDF file (it
+    // opens outside the program folder, takes the name as typed, refuses
+    // the program's own files and asks before a file is replaced), then
+    // the file. A write that fails raises the error of the file
+    // (os::WriteFailureOf), the file and any old one of its name left as
+    // they were.
     void ExportReport();
     void exportToPdf(const QString& path);
 

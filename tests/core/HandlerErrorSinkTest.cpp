@@ -1,11 +1,13 @@
 // The program's sink for what a handler lets out: the "Error" box with
 // where the error came in, and the window left usable.
 #include "core/messagewindow/HandlerErrorSink.h"
+#include "core/messages/modTrace.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/TextBox.h"
+#include "platform/os/WriteFailure.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
 #include "platform/vb/Runtime.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -71,6 +74,36 @@ TEST(HandlerErrorSink, ShowsTheErrorWithWhereItCameInAndLeavesNoBusyPointer)
         EXPECT_EQ(vb::MousePointer(), vb::vbDefault);
         EXPECT_EQ(vb::Err().Number(), 0);
     }
+}
+
+// A file the handler could not write (a PDF the report viewer saves) is
+// told in Thai, what happened to which file and what to do; the error's
+// own words go to the trace alone.
+TEST(HandlerErrorSink, AFileThatCouldNotBeWrittenIsToldInThai)
+{
+    vb::ScriptedMsgBox boxes;
+    QStringList traced;
+    SetTraceListener([&traced](qint16 level, const QString& text) {
+        if (level == 10)
+            traced << text;
+    });
+    const QString path = QStringLiteral("/home/somchai/ภ.ง.ด.1 O'Neil \"q2\" ธ.ค..pdf");
+    try {
+        os::RaiseWriteFailure(EACCES, path);
+    } catch (const vb::Error& e) {
+        ShowHandlerError(QStringLiteral("ReportView[export]"), e);
+    }
+    SetTraceListener({});
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.last().prompt,
+              QStringLiteral("บันทึกไฟล์ ") + path
+                  + QStringLiteral(" ไม่ได้ เพราะไม่มีสิทธิ์เขียนไฟล์ในโฟลเดอร์ /home/somchai "
+                                   "ระบบไม่ได้สร้างหรือเปลี่ยนแปลงไฟล์นี้ กรุณาเลือกโฟลเดอร์อื่นที่มีสิทธิ์เขียน "
+                                   "เช่น โฟลเดอร์เอกสารของคุณ แล้วบันทึกอีกครั้ง"));
+    EXPECT_EQ(boxes.last().icon(), vb::vbExclamation);
+    ASSERT_EQ(traced.size(), 1);
+    EXPECT_TRUE(traced[0].startsWith(QStringLiteral("ReportView[export]:70=Permission denied: ") + path))
+        << traced[0].toStdString();
 }
 
 TEST(HandlerErrorSink, AClickThatFailsIsShownAndTheWindowTakesTheNextClick)

@@ -5,6 +5,7 @@
 
 #include "core/returnwindow/OnlineFilingExport.h"
 #include "core/globals/sysGlobal.h"
+#include "core/messages/modTrace.h"
 #include "platform/ado/AdoConstants.h"
 #include "platform/ado/Recordset.h"
 #include "platform/forms/CommonDialog.h"
@@ -239,29 +240,47 @@ TEST_F(OnlineFilingExportTest, AFailureLeavesNoPartialFileAndTheOldFileIntact)
 TEST_F(OnlineFilingExportTest, AWriteThatFailsIsReportedAndLeavesNothingBehind)
 {
     // A name that is a folder cannot be replaced by the file (and is not
-    // offered for replacing); a name under a file cannot be created.
+    // offered for replacing); a name under a file cannot be created. Each is
+    // told in Thai: the file, why, what to do; the system's words go to the
+    // trace alone.
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.txt")));
     writeBytes(pathOf(QStringLiteral("plain")), "x");
     struct Case {
         const char* name;
         QString path;
+        QString why;
     };
     const Case cases[] = {
-        {"a folder of that name", pathOf(QStringLiteral("taken.txt"))},
-        {"a folder that is a file", pathOf(QStringLiteral("plain/out.txt"))},
+        {"a folder of that name", pathOf(QStringLiteral("taken.txt")),
+         QStringLiteral("กรุณาลองบันทึกในโฟลเดอร์อื่นหรือใช้ชื่อไฟล์อื่น")},
+        {"a folder that is a file", pathOf(QStringLiteral("plain/out.txt")),
+         QStringLiteral("เพราะไม่พบโฟลเดอร์ ") + pathOf(QStringLiteral("plain"))},
     };
+    QStringList traced;
+    SetTraceListener([&traced](qint16 level, const QString& text) {
+        if (level == 10)
+            traced << text;
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         boxes.clear();
+        traced.clear();
         dialogs.file(c.path);
         const auto result = run({{QStringLiteral("a")}});
         EXPECT_EQ(result.outcome, Outcome::Failed);
         ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_TRUE(boxes.last().prompt.startsWith(QStringLiteral("สร้างเอกสารไม่สำเร็จ: ")));
-        EXPECT_TRUE(boxes.last().prompt.contains(c.path)) << boxes.last().prompt.toStdString();
+        const QString& told = boxes.last().prompt;
+        EXPECT_EQ(told, QStringLiteral("สร้างเอกสารไม่สำเร็จ: ") + result.reason);
+        EXPECT_TRUE(told.startsWith(QStringLiteral("สร้างเอกสารไม่สำเร็จ: บันทึกไฟล์ ") + c.path + QLatin1Char(' ')))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(c.why)) << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("error"), Qt::CaseInsensitive)) << told.toStdString();
+        ASSERT_EQ(traced.size(), 1);
+        EXPECT_TRUE(traced[0].contains(c.path)) << traced[0].toStdString();
         EXPECT_EQ(folderEntries(), (QStringList{QStringLiteral("plain"), QStringLiteral("taken.txt")}));
         EXPECT_EQ(fileBytes(pathOf(QStringLiteral("plain"))), QByteArray("x"));
     }
+    SetTraceListener({});
 }
 
 TEST_F(OnlineFilingExportTest, NoPagesGiveAnEmptyFileAndTheCompletionMessage)

@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -194,12 +195,12 @@ protected:
         EXPECT_EQ(now.size(), before + 1);
         return now.size() == before + 1 ? now.back() : nullptr;
     }
-    // The viewer's PDF button, the file named in its dialog: the file starts
-    // as a PDF does. A copy goes to the folder KESTROVA_PICTURES names, to
-    // look at.
+    // The viewer's PDF button, the file named in its dialog (in a folder of
+    // the user's: the program folder is refused): the file starts as a PDF
+    // does. A copy goes to the folder KESTROVA_PICTURES names, to look at.
     void exportPdf(reports::ReportViewer& viewer, const QString& name)
     {
-        const QString path = QDir(folder.folder()).filePath(name + QStringLiteral(".pdf"));
+        const QString path = QDir(saved.path()).filePath(name + QStringLiteral(".pdf"));
         dialogs.file(path);
         viewer.ExportReport();
         QFile file(path);
@@ -219,6 +220,7 @@ protected:
     }
 
     ShellTestFolder folder;
+    QTemporaryDir saved;
     frmMain* main = nullptr;
     vb::ScriptedMsgBox msgs;
     forms::ScriptedDialogs dialogs;

@@ -15,8 +15,10 @@
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/vb/MsgBox.h"
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -79,8 +81,12 @@ protected:
     void refuse(const QString& what, const QString& table, const QString& reason) const;
     void allow(const QString& what, const QString& table) const;
     TestEngine engine() const { return db->engine(); }
+    // A file in a folder of the user's, where a test saves what the program
+    // writes when asked (the program folder is refused as a place to save).
+    QString userFile(const QString& name) const { return QDir(userFolder.path()).filePath(name); }
 
     std::unique_ptr<CoreTestDatabase> db;
+    QTemporaryDir userFolder;
     vb::ScriptedMsgBox msgs;
     std::unique_ptr<forms::ScriptedDialogs> dialogs;
 };

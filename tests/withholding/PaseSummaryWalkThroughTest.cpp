@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pnd1test;
@@ -87,7 +88,9 @@ TEST_F(PaseSummaryWalkThrough, ANewUsersMonthOfPnd1AndPnd53SummedAndSavedAsPdf)
     EXPECT_EQ(report->pageCount(), 1);
     EXPECT_TRUE(report->cuts().empty());
 
-    const QString pdf = QDir(qEnvironmentVariable("KESTROVA_PICTURES", db->folder()))
+    // Saved in a folder of the user's: the program folder is refused.
+    const QTemporaryDir saved;
+    const QString pdf = QDir(qEnvironmentVariable("KESTROVA_PICTURES", saved.path()))
                             .filePath(QStringLiteral("kestrova-pase-summary.pdf"));
     QFile::remove(pdf);
     dialogs->file(pdf);

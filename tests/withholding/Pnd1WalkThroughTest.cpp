@@ -91,7 +91,7 @@ TEST_F(Pnd1WalkThrough, ANewUsersMonthFromTheLinesToThePrintAndTheFile)
 
     // The online-filing file: a line an employee, in code page 874.
     msgs.clear();
-    const QString path = QDir(db->folder()).filePath(QStringLiteral("pnd1-walk.txt"));
+    const QString path = userFile(QStringLiteral("pnd1-walk.txt"));
     dialogs->file(path);
     w.CommandExport.Click();
     QFile file(path);

@@ -69,7 +69,7 @@ TEST_F(Pnd1WindowPrint, TheExportWritesTheLinesAsTheGridShowsThem)
     frmPND1& w = pnd1();
     saveNew(w);
     msgs.clear();
-    const QString path = QDir(db->folder()).filePath(QStringLiteral("pnd1.txt"));
+    const QString path = userFile(QStringLiteral("pnd1.txt"));
     dialogs->file(path);
     w.CommandExport.Click();
     QFile file(path);

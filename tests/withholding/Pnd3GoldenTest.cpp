@@ -374,7 +374,7 @@ struct Pnd3Golden : EnginePnd3Fixture {
         checkGolden(name + QStringLiteral("-pages.txt"), drawnReport(pages.Report()).toUtf8());
         checkGolden(name + QStringLiteral("-rows.txt"), pageRows(*pages.rs).toUtf8());
 
-        const QString path = QDir(db->folder()).filePath(name + QStringLiteral(".txt"));
+        const QString path = userFile(name + QStringLiteral(".txt"));
         dialogs->file(path);
         w.CommandExport.Click();
         QFile file(path);

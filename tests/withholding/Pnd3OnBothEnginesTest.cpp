@@ -48,7 +48,7 @@ TEST_P(Pnd3OnBothEngines, ListsTotalsAndExportsTheSameText)
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxIncomeTotal).Text(), QStringLiteral("22,235.05"));
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxTaxTotal).Text(), QStringLiteral("387.05"));
 
-    const QString path = QDir(db->folder()).filePath(QStringLiteral("pnd3.txt"));
+    const QString path = userFile(QStringLiteral("pnd3.txt"));
     dialogs->file(path);
     w.CommandExport.Click();
     ASSERT_TRUE(QFile::exists(path)) << prompts(msgs).join(QLatin1Char('\n')).toStdString();

@@ -595,7 +595,7 @@ TEST_P(Pnd3Return, ExportWritesTheFileOfTheTickedPayees)
     frmPND3& w = pnd3();
     EXPECT_TRUE(w.CommandExport.Visible());
     saveNew(w, {"1/1", "1/3"});
-    const QString path = QDir(db->folder()).filePath(QStringLiteral("pnd3.txt"));
+    const QString path = userFile(QStringLiteral("pnd3.txt"));
     dialogs->file(path);
     w.CommandExport.Click();
     ASSERT_TRUE(QFile::exists(path));

@@ -352,7 +352,7 @@ void Pnd3Fixture::expectHandedOut(CertificateReturnEditor& w, std::initializer_l
     EXPECT_EQ(pageSlots(pages, slotsPerPage), expected.filledSlots);
     EXPECT_EQ(pagedLines(pages, slotsPerPage).text(), expected.total);
 
-    const QString path = QDir(db->folder()).filePath(QStringLiteral("handed-out.txt"));
+    const QString path = userFile(QStringLiteral("handed-out.txt"));
     dialogs->file(path);
     w.CommandExport.Click();
     QStringList records = os::ReadLinesCp874(path);

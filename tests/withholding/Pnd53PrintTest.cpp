@@ -171,7 +171,7 @@ TEST_P(Pnd53Print, ExportWritesTheTickedPayeesAsTheFileExpects)
     msgs.answer(vb::vbNo);
     certtest::click(w, QStringLiteral("Save"));
     ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
-    const QString path = QDir(db->folder()).filePath(QStringLiteral("pnd53.txt"));
+    const QString path = userFile(QStringLiteral("pnd53.txt"));
     dialogs->file(path);
     w.CommandExport.Click();
     ASSERT_TRUE(QFile::exists(path));
@@ -225,7 +225,7 @@ TEST_P(Pnd53Print, AQuoteOrABarInAFieldRefusesTheExportNamingThePayee)
         msgs.answer(vb::vbNo);
         certtest::click(w, QStringLiteral("Save"));
         msgs.clear();
-        const QString path = QDir(db->folder()).filePath(QStringLiteral("refused53.txt"));
+        const QString path = userFile(QStringLiteral("refused53.txt"));
         QFile::remove(path);
         dialogs->file(path);
         w.CommandExport.Click();

@@ -3,6 +3,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
+#include "platform/os/WriteFailure.h"
 #include "platform/reports/LayoutParser.h"
 #include "platform/reports/MemoryData.h"
 #include "platform/reports/Report.h"
@@ -444,8 +445,8 @@ TEST_F(Viewer, TheSaveDialogAsksBeforeReplacingTheFileANameWithoutSuffixMeans)
 // with nothing of the new one beside it.
 TEST_F(Viewer, AnExportOnAFullDiskKeepsTheOldFileAndSaysWhy)
 {
-    std::vector<QString> reported;
-    forms::setErrorSink([&](const QString&, const vb::Error& e) { reported.push_back(e.description()); });
+    std::vector<vb::Error> reported;
+    forms::setErrorSink([&](const QString&, const vb::Error& e) { reported.push_back(e); });
     ReportViewer& viewer = window->CRViewer1;
     viewer.ViewReport();
     waitForAllPages();
@@ -461,9 +462,12 @@ TEST_F(Viewer, AnExportOnAFullDiskKeepsTheOldFileAndSaysWhy)
         forms::qtWidget(viewer)->findChild<QToolButton*>(QStringLiteral("export"))->click();
     }
     forms::setErrorSink({});
+    // The error names the file and its reason, for the program's sink to
+    // tell in Thai.
     ASSERT_EQ(reported.size(), 1u);
-    EXPECT_TRUE(reported[0].startsWith(QStringLiteral("Disk full"))) << qPrintable(reported[0]);
-    EXPECT_TRUE(reported[0].contains(old)) << qPrintable(reported[0]);
+    const os::WriteFailure failure = os::WriteFailureOf(reported[0]);
+    EXPECT_EQ(failure.reason, os::WriteFailureReason::DiskFull) << qPrintable(reported[0].description());
+    EXPECT_EQ(failure.path, old);
     EXPECT_EQ(bytesOf(old), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
 }
