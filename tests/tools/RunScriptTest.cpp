@@ -74,8 +74,10 @@ protected:
 
     QString path(const QString& name) const { return m_root.filePath(name); }
 
-    // Starts ./run and waits until the program it starts is running; its
-    // process id, or 0 when it did not start.
+    // Starts ./run and waits until the program it starts is running (its
+    // stand-in has become the process that waits, so its environment is
+    // the one the program was given); its process id, or 0 when it did not
+    // start.
     qint64 startProgram()
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -93,7 +95,8 @@ protected:
         if (!m_run.waitForStarted(10000))
             return 0;
         const QDeadlineTimer deadline(30000);
-        while (!QFileInfo::exists(path("build/release/Kestrova/started"))) {
+        const QString name = QStringLiteral("/proc/%1/comm").arg(m_run.processId());
+        while (!QFileInfo::exists(path("build/release/Kestrova/started")) || contents(name) != "sleep\n") {
             if (deadline.hasExpired() || m_run.state() == QProcess::NotRunning)
                 return 0;
             QThread::msleep(20);
