@@ -55,12 +55,16 @@ void ErrorMessageDialog::Form_Load()
 
 frmErrorMsg::frmErrorMsg() : ErrorMessageDialog(QStringLiteral("frmErrorMsg"), false)
 {
+    // OK is the box's one button: Escape closes it too.
+    cmdOK.setCancel(true);
     cmdOK.Click = [this] { forms::Unload(*this); };
     cmdCancel.Click = [this] { forms::Unload(*this); };
 }
 
 frmErrorMsg2::frmErrorMsg2() : ErrorMessageDialog(QStringLiteral("frmErrorMsg2"), true)
 {
+    // Escape answers Cancel.
+    cmdCancel.setCancel(true);
     cmdOK.Click = [this] {
         gConfirmAnswer = -1;
         forms::Unload(*this);

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,36 @@ TEST_F(DialogsTest, SecondDialogKeepsTheAnswer)
     forms::Load(again);
     again.cmdCancel.Click();
     EXPECT_EQ(gConfirmAnswer, 0);
+}
+
+// Escape on the message box closes it as its Cancel would: the one with
+// OK alone closes, the one that asks answers Cancel.
+TEST_F(DialogsTest, EscapeClosesEitherMessageBox)
+{
+    struct Case {
+        const char* what;
+        std::function<forms::Form&()> load;
+        qint16 answer;  // gConfirmAnswer afterwards; 7 stands for unchanged
+    };
+    const Case cases[] = {
+        {"OK alone", []() -> forms::Form& { return forms::Default<frmErrorMsg>(); }, 7},
+        {"OK and Cancel", []() -> forms::Form& { return forms::Default<frmErrorMsg2>(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gConfirmAnswer = 7;
+        forms::Form& dialog = c.load();
+        dialog.Show();
+        QWidget* window = forms::qtWidget(dialog);
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, Qt::Key_Escape);
+        const std::vector<forms::Form*>& loaded = forms::FormRegistry::instance().loadedForms();
+        EXPECT_EQ(std::find(loaded.begin(), loaded.end(), &dialog), loaded.end());
+        EXPECT_EQ(gConfirmAnswer, c.answer);
+    }
 }
 
 TEST_F(DialogsTest, DatePickerPicksOrNot)
