@@ -111,8 +111,7 @@ TEST_F(Pp30RealCompanyPrint, TheAddressPartsAndTheYearPrintWholeAndReadable)
         QString value;
         double leastPoints;  // drawn on paper
     } cases[] = {
-        // After the form's own "อาคาร", without its own.
-        {"building", realcompany::kBuildingOnForm, 8.8},
+        {"building", realcompany::kBuilding, 8.8},
         {"soi", realcompany::kSoi, 8.0},
         {"road", realcompany::kRoad, 8.8},
         {"year", QStringLiteral("2567"), 8.8},
