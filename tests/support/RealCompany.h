@@ -19,6 +19,9 @@ inline const QString kBranch = QStringLiteral("00012");
 inline const QString kBuilding = QStringLiteral("อาคารสาทรซิตี้ทาวเวอร์");
 // A longer building, as an office tower's name gets.
 inline const QString kOfficeTower = QStringLiteral("อาคารเซ็นทรัลเวิลด์ ออฟฟิศ ทาวเวอร์");
+// The buildings as a form prints them after its own word "อาคาร".
+inline const QString kBuildingOnForm = QStringLiteral("สาทรซิตี้ทาวเวอร์");
+inline const QString kOfficeTowerOnForm = QStringLiteral("เซ็นทรัลเวิลด์ ออฟฟิศ ทาวเวอร์");
 inline const QString kRoom = QStringLiteral("1205/17");
 inline const QString kFloor = QStringLiteral("12");
 inline const QString kNumber = QStringLiteral("175/1234");

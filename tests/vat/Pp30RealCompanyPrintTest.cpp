@@ -111,7 +111,8 @@ TEST_F(Pp30RealCompanyPrint, TheAddressPartsAndTheYearPrintWholeAndReadable)
         QString value;
         double leastPoints;  // drawn on paper
     } cases[] = {
-        {"building", realcompany::kBuilding, 8.8},
+        // After the form's own "อาคาร", without its own.
+        {"building", realcompany::kBuildingOnForm, 8.8},
         {"soi", realcompany::kSoi, 8.0},
         {"road", realcompany::kRoad, 8.8},
         {"year", QStringLiteral("2567"), 8.8},

@@ -180,9 +180,10 @@ TEST_F(Pnd54OnPaper, ShortAddressBoxesPrintWholeClearOfTheirLabels)
         if (item.kind == reports::DrawKind::Text && !item.value)
             words.emplace_back(item, inkBox(*report, 0, item));
     }
-    // The building, room, number, moo, soi and road of the withholder; the
-    // payee's name, number, road, city and country.
-    const QStringList values = {realcompany::kBuilding, realcompany::kRoom,   realcompany::kNumber,
+    // The building (after the form's own "อาคาร", without its own), room,
+    // number, moo, soi and road of the withholder; the payee's name,
+    // number, road, city and country.
+    const QStringList values = {realcompany::kBuildingOnForm, realcompany::kRoom,   realcompany::kNumber,
                                 realcompany::kMoo,      realcompany::kSoi,    realcompany::kRoad,
                                 realcompany::kPerson,   realcompany::kProvince, QStringLiteral("ไทย")};
     for (const QString& value : values) {
