@@ -101,23 +101,27 @@ const char* const kCovers[] = {"reportpnd3head.rpt", "reportpnd53.rpt"};
 // A value of an address part stands whole on its dots between the words
 // around them, a fifth of a millimetre of paper at least between its ink
 // and theirs: the real company's building (after "อาคาร", before
-// "ห้องเลขที่") and soi, and a room, floor and moo of three characters.
+// "ห้องเลขที่", printed without its own leading "อาคาร") and soi, and a
+// room, floor and moo of three characters.
 TEST(Pnd3CoversFit, AddressPartsStandWholeBetweenTheWordsAroundThem)
 {
     const struct {
         const char* object;
         QString value;
+        QString drawn;
     } parts[] = {
-        {"TextAddr1", realcompany::kBuilding}, {"TextAddr6", realcompany::kSoi},
-        {"TextAddr2", QStringLiteral("12A")},   {"TextAddr3", QStringLiteral("12A")},
-        {"TextAddr5", QStringLiteral("12A")},
+        {"TextAddr1", realcompany::kBuilding, realcompany::kBuildingOnForm},
+        {"TextAddr6", realcompany::kSoi, realcompany::kSoi},
+        {"TextAddr2", QStringLiteral("12A"), QStringLiteral("12A")},
+        {"TextAddr3", QStringLiteral("12A"), QStringLiteral("12A")},
+        {"TextAddr5", QStringLiteral("12A"), QStringLiteral("12A")},
     };
     for (const char* file : kCovers) {
         for (const auto& part : parts) {
             SCOPED_TRACE(testing::Message() << file << " " << part.object << " " << part.value.toStdString());
             auto cover = openShippedLayout(file);
             cover->SetText(QString::fromLatin1(part.object), vb::Variant(part.value));
-            const DrawItem* drawn = drawnValue(*cover, part.value);
+            const DrawItem* drawn = drawnValue(*cover, part.drawn);
             ASSERT_NE(drawn, nullptr);
             EXPECT_FALSE(drawn->clip || drawn->cut) << "cut";
             EXPECT_GE(reports::ReportFonts::drawnSize(drawn->font), 7 - 0.01);
