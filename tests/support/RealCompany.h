@@ -28,6 +28,8 @@ inline const QString kNumber = QStringLiteral("175/1234");
 inline const QString kMoo = QStringLiteral("11");
 inline const QString kSoi = QStringLiteral("ซอยสุขุมวิท 101/1");
 inline const QString kRoad = QStringLiteral("ถนนเจริญกรุง");
+// The road as a form prints it after its own word "ถนน".
+inline const QString kRoadOnForm = QStringLiteral("เจริญกรุง");
 inline const QString kSubDistrict = QStringLiteral("แขวงบางกระเจ้า");
 inline const QString kDistrict = QStringLiteral("เขตบางคอแหลม");
 inline const QString kProvince = QStringLiteral("กรุงเทพมหานคร");

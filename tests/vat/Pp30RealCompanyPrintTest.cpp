@@ -111,10 +111,10 @@ TEST_F(Pp30RealCompanyPrint, TheAddressPartsAndTheYearPrintWholeAndReadable)
         QString value;
         double leastPoints;  // drawn on paper
     } cases[] = {
-        // After the form's own "อาคาร", without its own.
+        // After the form's own "อาคาร" and "ถนน", without their own.
         {"building", realcompany::kBuildingOnForm, 8.8},
         {"soi", realcompany::kSoi, 8.0},
-        {"road", realcompany::kRoad, 8.8},
+        {"road", realcompany::kRoadOnForm, 8.8},
         {"year", QStringLiteral("2567"), 8.8},
     };
     for (const auto& c : cases) {

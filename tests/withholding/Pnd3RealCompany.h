@@ -139,13 +139,16 @@ inline void expectWholeAndClearBut(reports::Report& report, const std::string& f
 // The cover, the first page of `report`, is the agent's: the real
 // company's name and the agent's address parts, each drawn once in a box
 // of its own (the postcode goes digit by digit into its cells, the
-// building after the form's own "อาคาร" without its own).
+// building and the road after the form's own "อาคาร" and "ถนน" without
+// their own).
 inline void expectAgentOnCover(reports::Report& report)
 {
     QStringList values{realcompany::kName};
     for (const QString& part : realcompany::kAgentAddressParts) {
         if (part == realcompany::kOfficeTower)
             values << realcompany::kOfficeTowerOnForm;
+        else if (part == realcompany::kRoad)
+            values << realcompany::kRoadOnForm;
         else if (part != realcompany::kPostcode)
             values << part;
     }

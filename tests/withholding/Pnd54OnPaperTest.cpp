@@ -180,11 +180,11 @@ TEST_F(Pnd54OnPaper, ShortAddressBoxesPrintWholeClearOfTheirLabels)
         if (item.kind == reports::DrawKind::Text && !item.value)
             words.emplace_back(item, inkBox(*report, 0, item));
     }
-    // The building (after the form's own "อาคาร", without its own), room,
-    // number, moo, soi and road of the withholder; the payee's name,
-    // number, road, city and country.
+    // The building and road (after the form's own "อาคาร" and "ถนน",
+    // without their own), room, number, moo and soi of the withholder; the
+    // payee's name, number, road, city and country.
     const QStringList values = {realcompany::kBuildingOnForm, realcompany::kRoom,   realcompany::kNumber,
-                                realcompany::kMoo,      realcompany::kSoi,    realcompany::kRoad,
+                                realcompany::kMoo,      realcompany::kSoi,    realcompany::kRoadOnForm,
                                 realcompany::kPerson,   realcompany::kProvince, QStringLiteral("ไทย")};
     for (const QString& value : values) {
         SCOPED_TRACE(value.toStdString());

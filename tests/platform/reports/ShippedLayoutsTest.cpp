@@ -602,7 +602,7 @@ TEST(ShippedLayouts, RealValuesKeepAMillimetreFromTheFormsWords)
         {"reportpnd54.rpt", "TextAddr6", "สุขุมวิท 21"},
         {"reportpnd54.rpt", "TextAddr10", "กรุงเทพมหานคร"},
         {"reportpnd54.rpt", "TextAddr5", "11"},
-        {"reportpnd54.rpt", "TextType1Addr2", "ถนนเจริญกรุง"},
+        {"reportpnd54.rpt", "TextType1Addr2", "ราชดำเนินกลาง"},
         {"reportpnd53.rpt", "TextAddr6", "นิมมานเหมินท์ 9"},
         {"reportpnd53.rpt", "TextAddr10", "เชียงใหม่"},
         {"reportsps110head.rpt", "TextBranchName", "สาขาสุขุมวิทพัฒนาการ"},
