@@ -45,8 +45,42 @@ protected:
         WideListCombo::keyPressEvent(event);
     }
 
+public:
+    // Opens the list for a press on the box, as a press on a list without
+    // an edit field does: the release of that press, which the open list
+    // receives wherever it lands, does not close it again.
+    void openFromPress()
+    {
+        showPopup();
+        QWidget* frame = view()->parentWidget();
+        if (!view()->isVisible() || !frame)
+            return;
+        frame->removeEventFilter(this);
+        frame->installEventFilter(this);
+        m_pressOpened = true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_pressOpened && watched == view()->parentWidget()) {
+            switch (event->type()) {
+            case QEvent::MouseButtonRelease:
+                // Outside the rows (inside them the list waits out a
+                // release this quick itself).
+                m_pressOpened = false;
+                return true;
+            case QEvent::MouseButtonPress:
+            case QEvent::Hide: m_pressOpened = false; break;
+            default: break;
+            }
+        }
+        return WideListCombo::eventFilter(watched, event);
+    }
+
 private:
     const DataCombo& m_combo;
+    bool m_pressOpened = false;
 };
 
 }  // namespace
@@ -211,7 +245,7 @@ bool DataCombo::onMousePress(int button, int shift, float x, float y)
     if (!combo->isEnabled())
         return consumed;
     combo->setFocus(Qt::MouseFocusReason);
-    combo->showPopup();
+    static_cast<DataComboWidget*>(combo)->openFromPress();
     return true;
 }
 
