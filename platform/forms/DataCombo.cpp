@@ -5,6 +5,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/WholeTextTip.h"
 #include "platform/forms/WideListCombo.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/ScopedFlag.h"
@@ -99,6 +100,9 @@ DataCombo::DataCombo(Container& container, const QString& name) : Control(contai
     });
     attach(combo);
     watch(combo->lineEdit());
+    // Hovered, a text too long for the field shows whole; the combo's own
+    // tip is the field's otherwise.
+    new WholeTextTip(*combo->lineEdit(), [] { return QString(); });
 }
 
 DataCombo::~DataCombo()
@@ -200,6 +204,8 @@ void DataCombo::selectShownRow()
     // The list opens on this row, and Up and Down move from it.
     combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     combo->lineEdit()->setText(text);
+    // Shown by the program or picked, a long text shows from its start.
+    combo->lineEdit()->setCursorPosition(0);
 }
 
 QString DataCombo::List(int index) const
