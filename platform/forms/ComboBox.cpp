@@ -3,6 +3,7 @@
 #include "platform/forms/ComboItems.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/SortedInsert.h"
+#include "platform/forms/WholeTextTip.h"
 #include "platform/forms/WideListCombo.h"
 
 #include "platform/vb/Error.h"
@@ -105,6 +106,9 @@ void ComboBox::applyStyle()
             guardEntry({*this, "Change"}, [this] { userTyped(); });
         });
         watch(combo->lineEdit());
+        // Hovered, a text too long for the field shows whole; the combo's
+        // own tip is the field's otherwise.
+        new WholeTextTip(*combo->lineEdit(), [] { return QString(); });
     }
 }
 
@@ -290,6 +294,8 @@ void ComboBox::setText(const QString& text)
         if (combo->currentIndex() >= 0 && combo->itemText(combo->currentIndex()) != text)
             combo->setCurrentIndex(-1);
         combo->lineEdit()->setText(text);
+        // Set by the program, a long text shows from its start.
+        combo->lineEdit()->setCursorPosition(0);
     }
     Change();
 }

@@ -5,6 +5,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/WholeTextTip.h"
 #include "platform/forms/WideListCombo.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/ScopedFlag.h"
@@ -45,8 +46,42 @@ protected:
         WideListCombo::keyPressEvent(event);
     }
 
+public:
+    // Opens the list for a press on the box, as a press on a list without
+    // an edit field does: the release of that press, which the open list
+    // receives wherever it lands, does not close it again.
+    void openFromPress()
+    {
+        showPopup();
+        QWidget* frame = view()->parentWidget();
+        if (!view()->isVisible() || !frame)
+            return;
+        frame->removeEventFilter(this);
+        frame->installEventFilter(this);
+        m_pressOpened = true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_pressOpened && watched == view()->parentWidget()) {
+            switch (event->type()) {
+            case QEvent::MouseButtonRelease:
+                // Outside the rows (inside them the list waits out a
+                // release this quick itself).
+                m_pressOpened = false;
+                return true;
+            case QEvent::MouseButtonPress:
+            case QEvent::Hide: m_pressOpened = false; break;
+            default: break;
+            }
+        }
+        return WideListCombo::eventFilter(watched, event);
+    }
+
 private:
     const DataCombo& m_combo;
+    bool m_pressOpened = false;
 };
 
 }  // namespace
@@ -65,6 +100,9 @@ DataCombo::DataCombo(Container& container, const QString& name) : Control(contai
     });
     attach(combo);
     watch(combo->lineEdit());
+    // Hovered, a text too long for the field shows whole; the combo's own
+    // tip is the field's otherwise.
+    new WholeTextTip(*combo->lineEdit(), [] { return QString(); });
 }
 
 DataCombo::~DataCombo()
@@ -166,6 +204,8 @@ void DataCombo::selectShownRow()
     // The list opens on this row, and Up and Down move from it.
     combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     combo->lineEdit()->setText(text);
+    // Shown by the program or picked, a long text shows from its start.
+    combo->lineEdit()->setCursorPosition(0);
 }
 
 QString DataCombo::List(int index) const
@@ -211,7 +251,7 @@ bool DataCombo::onMousePress(int button, int shift, float x, float y)
     if (!combo->isEnabled())
         return consumed;
     combo->setFocus(Qt::MouseFocusReason);
-    combo->showPopup();
+    static_cast<DataComboWidget*>(combo)->openFromPress();
     return true;
 }
 

@@ -3,12 +3,12 @@
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/FlexGridView.h"
 #include "platform/forms/QtBridge.h"
+#include "platform/forms/WholeTextTip.h"
 #include "platform/os/FontSubstitution.h"
 #include "platform/vb/Convert.h"
 
 #include <QBrush>
 #include <QFont>
-#include <QFontMetrics>
 #include <QStyle>
 
 namespace forms {
@@ -85,12 +85,9 @@ QString FlexGridModel::cutText(const QString& text, int col, const QFont& font) 
 {
     // A text its column cannot show whole (a long name) is whole in the
     // cell's tooltip.
-    if (text.trimmed().isEmpty() || text.contains(QLatin1Char('\n')))
-        return {};
     const FlexGridView& view = *m_grid.m_view;
     const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
-    const int room = view.columnWidth(col) - 2 * margin;
-    return QFontMetrics(font).horizontalAdvance(text.trimmed()) > room ? text.trimmed() : QString();
+    return wholeTextTip(text, font, view.columnWidth(col) - 2 * margin);
 }
 
 QVariant FlexGridModel::data(const QModelIndex& index, int role) const

@@ -4,6 +4,7 @@
 #include "platform/forms/BoxNote.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/WholeTextTip.h"
 #include "platform/vb/Convert.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
@@ -149,6 +150,7 @@ QWidget* TextBox::makeWidget(bool multiLine)
         guardEntry({*this, "Paste"}, [&] { showContextMenu(at); });
     });
     edit->setAcceptDrops(!FigureEntry());
+    m_wholeTextTip = new WholeTextTip(*edit, [this] { return ToolTipText(); });
     return edit;
 }
 
@@ -177,13 +179,24 @@ void TextBox::setTextInternal(const QString& text, bool fromBinding)
     if (text == Text()) {
         if (fromBinding)
             m_dataChanged = false;
+        // The text the user left in the box, shown again as the record's
+        // (saved, or met again moving on), reads from its start as well;
+        // where the user is at work the caret stays.
+        if (!widget()->hasFocus())
+            showFromStart();
         return;
     }
     showText(text);
-    if (QLineEdit* edit = lineEdit())
-        edit->setCursorPosition(0);
+    showFromStart();
     m_dataChanged = !fromBinding;
     Change();
+}
+
+void TextBox::showFromStart()
+{
+    // A value longer than the box shows its beginning, not its tail.
+    if (QLineEdit* edit = lineEdit())
+        edit->setCursorPosition(0);
 }
 
 void TextBox::userEdited()
@@ -299,6 +312,19 @@ void TextBox::addLengthValidator(QLineEdit& edit)
                 [this] { return m_acceptedText; }, [this](int dropped) { noteLengthReached(dropped); }}));
 }
 
+void TextBox::setToolTipText(const QString& text)
+{
+    Control::setToolTipText(text);
+    updateWholeTextTip();
+}
+
+void TextBox::updateWholeTextTip()
+{
+    // Gone with its edit while the box is multi-line.
+    if (m_wholeTextTip)
+        static_cast<WholeTextTip*>(m_wholeTextTip.data())->update();
+}
+
 void TextBox::setPasswordChar(const QString& c)
 {
     m_passwordChar = c.left(1);
@@ -313,6 +339,7 @@ void TextBox::setPasswordChar(const QString& c)
         edit->setStyleSheet(
             QStringLiteral("lineedit-password-character: %1").arg(m_passwordChar.at(0).unicode()));
     }
+    updateWholeTextTip();
 }
 
 void TextBox::setMultiLine(bool on)

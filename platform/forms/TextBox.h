@@ -2,6 +2,8 @@
 
 #include "platform/forms/Control.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <optional>
 #include <utility>
@@ -19,6 +21,12 @@ class DataSource;
 // that sets Text again runs nested). Setting the text it already holds
 // changes nothing and raises nothing.
 //
+// A text the program sets (a record shown, a lookup filled) shows from its
+// start, even the text the box holds already, unless the box has the focus;
+// typing moves the caret as usual. A one-line box whose text runs past its
+// room holds the whole text in its tooltip, following the text as it
+// changes; a password box never does.
+//
 // MaxLength limits typing only: text set by code or by the binding is kept
 // whole. A key typed into a full box, or the part of a paste past the
 // length, is not taken, and a short note at the box says so (its largest
@@ -34,6 +42,9 @@ public:
 
     QString Text() const;
     void setText(const QString& text);
+    // A one-line box too narrow for its text holds the whole text in its
+    // tooltip (in place of this one while it lasts).
+    void setToolTipText(const QString& text) override;
 
     int MaxLength() const { return m_maxLength; }
     void setMaxLength(int length);  // 0: no limit
@@ -112,6 +123,9 @@ private:
     // has to find it out.
     QLineEdit* lineEdit() const;
     void setTextInternal(const QString& text, bool fromBinding);
+    // A text set by the program shows from its start, scrolled to the left.
+    void showFromStart();
+    void updateWholeTextTip();
     void userEdited();
     bool refusedPastMaxLength(QPlainTextEdit& edit);
     // The note at the box when typing or a paste went past MaxLength and
@@ -129,6 +143,8 @@ private:
     BoundField& binding();
 
     std::unique_ptr<BoundField> m_binding;
+    // The one-line edit's WholeTextTip, a child of the edit.
+    QPointer<QObject> m_wholeTextTip;
     // The selection GotFocus made when a click gave the focus (start,
     // length), until that click's press.
     std::optional<std::pair<int, int>> m_focusSelection;

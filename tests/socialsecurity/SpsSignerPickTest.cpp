@@ -7,13 +7,14 @@
 
 #include "Sps110WindowSupport.h"
 
+#include "DesktopKeys.h"
+
 #include "platform/forms/QtBridge.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QTest>
 
 
@@ -99,9 +100,8 @@ TEST_F(SignerPick, TypingIsNotTakenTheListOpensFromTheKeyboardAndThePickIsSaved)
             EXPECT_EQ(w.DcboPayPerson.Text(), QString());
             EXPECT_EQ(w.txtFieldData(f.payName).Text(), QString());
         }
-        // So does a click in the box.
-        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton, Qt::NoModifier, combo->lineEdit()->rect().center());
-        QApplication::processEvents();
+        // So does a click in the box, where the desktop delivers it.
+        ASSERT_TRUE(desktopkeys::ClickAt(combo, combo->rect().center()));
         EXPECT_TRUE(listOpen(w)) << "a click in the box opens the list";
         key(Qt::Key_Escape);
         ASSERT_NO_FATAL_FAILURE(focusSigner(w));

@@ -94,6 +94,22 @@ bool PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     return true;
 }
 
+bool ClickAt(QWidget* widget, const QPoint& pos)
+{
+    // Given to the window as the display gives it: the window system finds
+    // the widget under the point, and a list the press opened takes the
+    // release, as it grabs the mouse.
+    QWidget* window = widget->window();
+    QWindow* handle = window->windowHandle();
+    if (!handle || !window->isVisible())
+        return false;
+    if (!window->rect().contains(widget->mapTo(window, pos)))
+        return false;
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, widget->mapTo(window, pos));
+    Settle();
+    return true;
+}
+
 bool Loaded(const forms::Form* window)
 {
     const auto& open = forms::FormRegistry::instance().loadedForms();

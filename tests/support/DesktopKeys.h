@@ -8,6 +8,7 @@
 
 #include "platform/vb/MsgBox.h"
 
+#include <QPoint>
 #include <Qt>
 
 class QWidget;
@@ -34,6 +35,11 @@ QWidget* KeyboardTarget();
 // A key pressed and let go where the keyboard sends it (KeyboardTarget).
 // False when nothing has the keyboard.
 bool PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A left click at `pos` (in `widget`'s coordinates) as the desktop gives
+// it: pressed and let go on the window, the window system finding the
+// widget under the point (and a list the press opened taking the release).
+// False when the point is outside `widget`'s shown window.
+bool ClickAt(QWidget* widget, const QPoint& pos);
 // Whether a window is loaded, asked without touching it: one closed while
 // the window manager was waited for may be gone already.
 bool Loaded(const forms::Form* window);

@@ -20,10 +20,8 @@
 #include "platform/vb/MsgBox.h"
 #include "shell/windows/frmMain.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
@@ -78,18 +76,6 @@ struct FigureBoxes : ::testing::Test {
     {
         forms::ScriptedDialogs::setUnscriptedHandler({});
         CloseMainAsAdmin();
-    }
-
-    static forms::Form* open(QAction* entry)
-    {
-        const std::set<forms::Form*> before = ShownWindows();
-        entry->trigger();
-        QApplication::processEvents();
-        for (forms::Form* f : ShownWindows()) {
-            if (!before.count(f))
-                return f;
-        }
-        return nullptr;
     }
 
     static bool click(DataEntryForm& w, const char* key)
@@ -192,22 +178,10 @@ struct FigureBoxes : ::testing::Test {
 
 TEST_F(FigureBoxes, EveryFigureBoxOfEveryMenuWindowTakesWhatIsTypedIntoItWhole)
 {
-    const std::set<QString> leaving = {main->Exit.Caption(), main->MenuItem(QStringLiteral("Howto"))->Caption(),
-                                       main->MenuItem(QStringLiteral("updateprogram"))->Caption()};
-    QList<QAction*> entries;
-    WindowEntries(forms::qtWidget(*main)->findChild<QMenuBar*>()->actions(), leaving, entries);
-    ASSERT_FALSE(entries.isEmpty());
-    forms::ScriptedDialogs about;
-    about.modal(QStringLiteral("FAB"));
-    for (QAction* entry : entries) {
-        SCOPED_TRACE(entry->text().toStdString());
-        vb::ScriptedMsgBox answers;
-        if (forms::Form* w = open(entry)) {
-            openRecord(*w);
-            typeIntoFigures(*w);
-        }
-        CloseWindows();
-    }
+    ForEachMenuWindow(*main, [this](forms::Form& w) {
+        openRecord(w);
+        typeIntoFigures(w);
+    });
 
     std::cout << "window | box | column | shown | figure box | after 150 typed | refused\n";
     for (const Met& m : metBoxes) {

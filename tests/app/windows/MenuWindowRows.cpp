@@ -14,6 +14,7 @@
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/printer/Printer.h"
 #include "platform/vb/MsgBox.h"
+#include "shell/windows/frmMain.h"
 #include "shell/windows/frmUser.h"
 #include "socialsecurity/members/TwinFormMembers.h"
 #include "socialsecurity/twinwindows/frmSPS1031.h"
@@ -31,9 +32,11 @@
 #include "withholding/pnd54/frmPND54.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -514,6 +517,31 @@ void CloseWindows()
             forms::Unload(*f);
     }
     forms::FormRegistry::instance().collect();
+}
+
+void ForEachMenuWindow(frmMain& main, const std::function<void(forms::Form&)>& use)
+{
+    const std::set<QString> leaving = {main.Exit.Caption(), main.MenuItem(QStringLiteral("Howto"))->Caption(),
+                                       main.MenuItem(QStringLiteral("updateprogram"))->Caption()};
+    QList<QAction*> entries;
+    WindowEntries(forms::qtWidget(main)->findChild<QMenuBar*>()->actions(), leaving, entries);
+    ASSERT_FALSE(entries.isEmpty());
+    forms::ScriptedDialogs about;
+    about.modal(QStringLiteral("FAB"));
+    for (QAction* entry : entries) {
+        SCOPED_TRACE(entry->text().toStdString());
+        vb::ScriptedMsgBox answers;
+        const std::set<forms::Form*> before = ShownWindows();
+        entry->trigger();
+        QApplication::processEvents();
+        for (forms::Form* f : ShownWindows()) {
+            if (!before.count(f)) {
+                use(*f);
+                break;
+            }
+        }
+        CloseWindows();
+    }
 }
 
 }  // namespace menuwindows

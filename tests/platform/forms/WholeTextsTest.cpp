@@ -1,6 +1,7 @@
 // What a window shows whole however long the text: a drop-down list opens
-// as wide as its widest entry, a grid cell too narrow for its text holds
-// it whole in its tooltip, a caption pushed onto its next line by a run of
+// as wide as its widest entry, a grid cell or a box too narrow for its text
+// holds it whole in its tooltip, a box shows a text the program set from
+// its start, a caption pushed onto its next line by a run of
 // blanks breaks its line there, and Thai lines break between words.
 
 #include "FormsTestSupport.h"
@@ -9,11 +10,13 @@
 #include "platform/forms/DataCombo.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/TextBox.h"
 #include "platform/forms/WideListCombo.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTextBoundaryFinder>
 
@@ -35,12 +38,34 @@ public:
         dcbList.Move(120, 600, 2400, 315);
         grid.Move(120, 1100, 6000, 1500);
         lblNote.Move(120, 2800, 3000, 900);
+        txtName.Move(120, 3800, 2400, 315);
+        txtOther.Move(3000, 3800, 1200, 315);
+        dcbName.Move(120, 4300, 2400, 315);
     }
     ComboBox cboList{*this, QStringLiteral("cboList")};
     DataCombo dcbList{*this, QStringLiteral("dcbList")};
     FlexGrid grid{*this, QStringLiteral("grid")};
     Label lblNote{*this, QStringLiteral("lblNote")};
+    TextBox txtName{*this, QStringLiteral("txtName")};
+    TextBox txtOther{*this, QStringLiteral("txtOther")};
+    DataCombo dcbName{*this, QStringLiteral("dcbName")};
 };
+
+// Thai typed character by character, as a keyboard types it.
+void typeThai(QWidget* target, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Whether a line edit shows its text from its start: the caret before the
+// first character and, once drawn, the text not scrolled.
+bool showsFromStart(QLineEdit& edit)
+{
+    edit.grab();
+    const QRect caret = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return edit.cursorPosition() == 0 && caret.left() < edit.width() / 4;
+}
 
 // The width the list drops down at, and what its widest entry needs.
 std::pair<int, int> droppedWidth(QComboBox* combo)
@@ -152,4 +177,86 @@ TEST_F(FormsFixture, ThaiLinesBreakBetweenWords)
         from = breaks.position();
     }
     EXPECT_EQ(words, (QStringList{"ประเภท", "เงิน", "ได้", "รวม", "คำนวณ", "ภาษี"}));
+}
+
+// A text the program sets in a box (a record shown, a lookup filled) reads
+// from its start, the one the user left there included; one wider than the
+// box is whole in its tooltip, which follows the text, typed or set.
+TEST_F(FormsFixture, ABoxShowsATextSetByTheProgramFromItsStartAndALongOneWholeInItsTooltip)
+{
+    auto& f = Default<frmWholeTexts>();
+    f.Show();
+    formstest::activate(f);
+    auto* edit = qobject_cast<QLineEdit*>(qtWidget(f.txtName));
+    const QString shortName = QStringLiteral("บริษัท ก จำกัด");
+    const struct {
+        const char* name;
+        QString before;       // what the user typed there first (nothing: none)
+        QString set;          // what the program sets
+        QString ownTip;       // the tip the window gave the box
+        int alignment;
+        QString tip;          // the tooltip then
+    } cases[] = {
+        {"a long name", {}, kSixtyLetterName, {}, vbLeftJustify, kSixtyLetterName},
+        {"a short name", {}, shortName, {}, vbLeftJustify, {}},
+        {"the long name typed, saved and shown again", kSixtyLetterName, kSixtyLetterName, {}, vbLeftJustify,
+         kSixtyLetterName},
+        {"a long name over a short one typed", shortName, kSixtyLetterName, {}, vbLeftJustify, kSixtyLetterName},
+        {"a long name in a box aligned right", {}, kSixtyLetterName, {}, vbRightJustify, kSixtyLetterName},
+        {"a long name in a box with a tip of its own", {}, kSixtyLetterName, QStringLiteral("ชื่อผู้ถูกหัก"),
+         vbLeftJustify, kSixtyLetterName},
+        {"a short name in a box with a tip of its own", {}, shortName, QStringLiteral("ชื่อผู้ถูกหัก"), vbLeftJustify,
+         QStringLiteral("ชื่อผู้ถูกหัก")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.txtName.setText(QString());
+        f.txtName.setToolTipText(c.ownTip);
+        f.txtName.setAlignment(c.alignment);
+        if (!c.before.isEmpty()) {
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+            typeThai(edit, c.before);
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QApplication::processEvents();
+            ASSERT_FALSE(edit->hasFocus());
+        }
+        f.txtName.setText(c.set);
+        QApplication::processEvents();
+        EXPECT_TRUE(showsFromStart(*edit)) << "the caret at " << edit->cursorPosition();
+        EXPECT_EQ(edit->toolTip(), c.tip);
+    }
+
+    // While the user types, the caret follows the typing and the tooltip
+    // the text; widened, the box needs no tooltip.
+    f.txtName.setToolTipText(QString());
+    f.txtName.setAlignment(vbLeftJustify);
+    f.txtName.setText(QString());
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+    typeThai(edit, shortName);
+    EXPECT_EQ(edit->toolTip(), QString());
+    typeThai(edit, QStringLiteral(" ทุนไทยพัฒนาอสังหาริมทรัพย์"));
+    EXPECT_EQ(f.txtName.SelStart(), int(f.txtName.Text().size()));
+    EXPECT_EQ(edit->toolTip(), f.txtName.Text());
+    // Set by the program while the user is in the box, the text keeps the
+    // caret where the user is.
+    f.txtName.setText(f.txtName.Text());
+    EXPECT_EQ(f.txtName.SelStart(), int(f.txtName.Text().size()));
+    f.txtName.setWidth(9000);
+    QApplication::processEvents();
+    EXPECT_EQ(edit->toolTip(), QString());
+
+    // A password box never shows its text.
+    f.txtName.setWidth(2400);
+    f.txtName.setPasswordChar(QStringLiteral("*"));
+    f.txtName.setText(kSixtyLetterName);
+    EXPECT_EQ(edit->toolTip(), QString());
+    f.txtName.setPasswordChar(QString());
+    EXPECT_EQ(edit->toolTip(), kSixtyLetterName);
+
+    // A data combo's text set by the program reads from its start too.
+    auto* combo = qobject_cast<QComboBox*>(qtWidget(f.dcbName));
+    f.dcbName.setText(kSixtyLetterName);
+    QApplication::processEvents();
+    EXPECT_TRUE(showsFromStart(*combo->lineEdit()));
+    EXPECT_EQ(combo->lineEdit()->toolTip(), kSixtyLetterName);
 }
