@@ -12,8 +12,9 @@
 # platform pieces and one another: no forms, viewer, printer or widgets.
 # A subsystem's engine folders (one engine_layer() each) may use only
 # those, their own and the engine layers they name. The folders of the
-# platform and of the core include one another without a cycle: a folder
-# that includes another is never included by it, directly or on the way.
+# platform, of the core and of the top folders named in cycle_checked
+# include one another without a cycle: a folder that includes another is
+# never included by it, directly or on the way.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_platform_vb "platform/vb")
@@ -65,6 +66,9 @@ engine_layer(shell_engine FOLDERS shell/passwords shell/session shell/about)
 
 set(subsystems shell masterdata documents vat withholding socialsecurity cheques)
 set(own_folders platform core ${subsystems})
+# The top folders whose folders the cycle check below walks.
+set(cycle_checked platform core socialsecurity)
+list(JOIN cycle_checked "|" cycle_checked_alternatives)
 set(raw_library_headers
     "^<(sqlite3\\.h|QtWidgets/|QtPrintSupport/|QtSql/|QApplication|QGuiApplication|QWidget|QMainWindow|QDialog|QMessageBox|QPushButton|QLabel|QLineEdit|QTextEdit|QComboBox|QCheckBox|QRadioButton|QTable|QTree|QList(View|Widget)|QMdi|QMenu|QToolBar|QStatusBar|QPrinter|QPrintDialog|QPrintPreview|QPainter|QFileDialog|QDesktopServices)")
 
@@ -72,7 +76,7 @@ set(widget_headers
     "^<(QtWidgets/|QtPrintSupport/|QApplication>|QWidget>|QMainWindow>|QDialog>|QMessageBox>|QPushButton>|QLabel>|QLineEdit>|QTextEdit>|QComboBox>|QCheckBox>|QRadioButton>|QTable|QTree|QList(View|Widget)>|QMdi|QMenu|QToolBar>|QToolButton>|QStatusBar>|Q[HV]BoxLayout>|QScroll(Area|Bar)>|QStyle>|QPrint|QAbstractPrintDialog>|QFileDialog>)")
 
 set(failures "")
-# The arrows between the folders of the platform and the core, by the
+# The arrows between the folders that the cycle check walks, by the
 # folder a file lies in and the folder it includes from.
 set(folder_arrows "")
 foreach(engine IN LISTS engine_layers)
@@ -123,8 +127,8 @@ foreach(f IN LISTS files)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" target "${line}")
     if(target MATCHES "^\"([a-z]+(/[a-z0-9]+)?)/")
       set(dir "${CMAKE_MATCH_1}")
-      string(REGEX MATCH "^(platform|core)/[a-z0-9]+" file_folder "${f}")
-      if(file_folder AND dir MATCHES "^(platform|core)/" AND NOT dir STREQUAL file_folder)
+      string(REGEX MATCH "^(${cycle_checked_alternatives})/[a-z0-9]+" file_folder "${f}")
+      if(file_folder AND dir MATCHES "^(${cycle_checked_alternatives})/" AND NOT dir STREQUAL file_folder)
         string(REPLACE "/" "_" from_key "${file_folder}")
         list(APPEND folder_arrows "${from_key}")
         list(APPEND includes_of_${from_key} "${dir}")

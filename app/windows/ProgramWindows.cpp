@@ -6,7 +6,7 @@
 #include "documents/quotations/QuotationWindows.h"
 #include "masterdata/windows/MasterDataWindows.h"
 #include "shell/windows/ShellWindows.h"
-#include "socialsecurity/window/SocialSecurityWindows.h"
+#include "socialsecurity/menu/SocialSecurityWindows.h"
 #include "vat/menu/VatWindows.h"
 #include "withholding/menu/WithholdingWindows.h"
 #include "withholding/pnd1/Pnd1Windows.h"

@@ -9,8 +9,8 @@
 
 #include "core/text/ThaiDate.h"
 #include "socialsecurity/members/EmployerBlock.h"
-#include "socialsecurity/window/SocialSecurityWindows.h"
 #include "socialsecurity/members/TwinFormMembers.h"
+#include "socialsecurity/menu/SocialSecurityWindows.h"
 #include "socialsecurity/twinwindows/frmSPS1031.h"
 #include "socialsecurity/twinwindows/frmSPS609.h"
 

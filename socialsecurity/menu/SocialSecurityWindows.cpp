@@ -1,10 +1,10 @@
-#include "socialsecurity/window/SocialSecurityWindows.h"
+#include "socialsecurity/menu/SocialSecurityWindows.h"
 
 #include "core/startup/MenuRegistry.h"
-#include "socialsecurity/window/frmPrintSPSSummary.h"
-#include "socialsecurity/twinwindows/frmSPS1031.h"
 #include "socialsecurity/sps110window/frmSPS110.h"
+#include "socialsecurity/twinwindows/frmSPS1031.h"
 #include "socialsecurity/twinwindows/frmSPS609.h"
+#include "socialsecurity/window/frmPrintSPSSummary.h"
 
 void registerSocialSecurityWindows()
 {
