@@ -6,12 +6,17 @@ namespace vb {
 class Error;
 }
 
+// The name of a box as its label captions it: the label's marks ("* "
+// before a required box, ":" after) and line breaks are no part of it.
+QString BoxNameOf(const QString& label);
+
 // The Thai sentence for a value the database's field cannot take (a text
 // too long, an amount out of range, a text that is no number or date),
 // naming the box by `label` (the box's own label, or the grid's column
-// caption and row), with the column's name after it for the administrator.
-// Without a label the column alone is named. Empty for any other error;
-// an error raised by RaiseLabelledRefusal gives its own sentence.
+// caption and row). The column's name is no part of it (the trace has
+// it): without a label the sentence speaks of the value typed. Empty for
+// any other error; an error raised by RaiseLabelledRefusal gives its own
+// sentence.
 QString FieldRefusalText(const vb::Error& error, const QString& label = {});
 
 // Raises `error` again as the sentence above for `label` (same number) when

@@ -1,5 +1,7 @@
 #include "core/messages/MessageCatalogue.h"
 
+#include "core/messages/FieldRefusalText.h"
+
 #include "platform/os/Files.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/MsgBox.h"
@@ -43,4 +45,21 @@ CatalogueMessage ReadCatalogueMessage(const QString& code)
                   vb::programTitle());
     }
     return LookupMessage(code, lines);
+}
+
+CatalogueMessage NamedMessage(const CatalogueMessage& message, const QString& name)
+{
+    const QString box = BoxNameOf(name);
+    if (box.isEmpty())
+        return message;
+    CatalogueMessage named = message;
+    const int colon = message.description.indexOf(QLatin1Char(':'));
+    const QString catalogueName = colon > 0 ? message.description.left(colon).trimmed() : QString();
+    if (!catalogueName.isEmpty()) {
+        named.description.replace(catalogueName, box);
+        named.detail.replace(catalogueName, box);
+    } else if (!message.description.contains(box)) {
+        named.description += QStringLiteral(" (") + box + QLatin1Char(')');
+    }
+    return named;
 }

@@ -22,3 +22,11 @@ CatalogueMessage LookupMessage(const QString& code, const QStringList& lines);
 // in Thai that the message file is missing (or unreadable), where it
 // belongs in full, and the code that could not be shown.
 CatalogueMessage ReadCatalogueMessage(const QString& code);
+
+// The message of a box's refusal naming the box as the window captions it
+// (`name`, a label's caption; its marks are no part of it). A description
+// that names its box before a colon ("ชื่อ: ห้ามว่าง") has that name, in
+// the description and the detail, replaced by `name`; one that does not
+// name `name` has it added in parentheses. An empty name leaves the
+// message as it is.
+CatalogueMessage NamedMessage(const CatalogueMessage& message, const QString& name);

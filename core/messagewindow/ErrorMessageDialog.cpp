@@ -77,7 +77,12 @@ frmErrorMsg2::frmErrorMsg2() : ErrorMessageDialog(QStringLiteral("frmErrorMsg2")
 
 void ShowMessage(const QString& code)
 {
-    const CatalogueMessage message = ReadCatalogueMessage(code);
+    ShowMessage(code, QString());
+}
+
+void ShowMessage(const QString& code, const QString& boxCaption)
+{
+    const CatalogueMessage message = NamedMessage(ReadCatalogueMessage(code), boxCaption);
     auto& dialog = forms::Default<frmErrorMsg>();
     forms::Load(dialog);
     dialog.txtFielddata(0).setText(message.code);

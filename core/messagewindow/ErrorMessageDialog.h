@@ -39,3 +39,7 @@ public:
 // is closed. A code the catalogue lacks shows the fallback message; a
 // missing catalogue raises the file error, and no dialog is shown.
 void ShowMessage(const QString& code);
+// The same for a refusal of a box, naming the box as the window captions
+// it (NamedMessage); an empty caption shows the catalogue's message as it
+// is.
+void ShowMessage(const QString& code, const QString& boxCaption);

@@ -57,8 +57,22 @@ void DataEntryForm::afterLoad() {}
 void DataEntryForm::recordMoved() {}
 void DataEntryForm::showRefusedBox(int box)
 {
-    if (txtFieldData.Exists(box))
+    if (const auto through = m_enteredThrough.find(box); through != m_enteredThrough.end())
+        forms::BringIntoView(*through->second.control);
+    else if (txtFieldData.Exists(box))
         forms::BringIntoView(txtFieldData(box));
+}
+
+QString DataEntryForm::boxCaption(int box)
+{
+    if (const auto through = m_enteredThrough.find(box); through != m_enteredThrough.end())
+        return through->second.label->Caption();
+    return RecordWindow::boxCaption(box);
+}
+
+void DataEntryForm::enterBoxThrough(int box, forms::Control& control, const forms::Label& label)
+{
+    m_enteredThrough[box] = {&control, &label};
 }
 
 int DataEntryForm::layTitleBand(const QString& title)

@@ -126,6 +126,9 @@ public:
     // the controller's required boxes) or where it was typed, brings the
     // box into view first, in whatever tab it lies, the focus in it.
     void showRefusedBox(int box) override;
+    // The caption of box `box` on the window: the label stated by
+    // enterBoxThrough, else the box's own label.
+    QString boxCaption(int box) override;
     // Called with the entry boxes' enabled state; switches the window's
     // own extra controls with them.
     void setEnableControl(bool enabled) override;
@@ -161,6 +164,13 @@ protected:
     bool keepsSingleRecord = false;  // no Add, Delete or Search (the company window)
     // The optional arrays it declares (ChkField, CboField, ...).
     MappedArrays mapped;
+
+    // Box `box` is kept out of sight (a hidden frame) and filled through
+    // `control`, which `label` names on the window (the signer picked from
+    // a list): a refusal of the box brings `control` into view, the focus
+    // in it, and names the box by the label's caption. Both live as long as
+    // the window.
+    void enterBoxThrough(int box, forms::Control& control, const forms::Label& label);
 
     // The title band under the toolbar: lblTitle with `title`, grey with
     // light text, across the window. Returns the band's bottom (twips).
@@ -263,6 +273,12 @@ private:
         RefusalShow show;
     };
     std::map<int, Rule> m_textRules;
+    // The boxes filled through another control (enterBoxThrough).
+    struct EnteredThrough {
+        forms::Control* control;
+        const forms::Label* label;
+    };
+    std::map<int, EnteredThrough> m_enteredThrough;
     std::vector<std::shared_ptr<void>> m_textListeners;
     // True while a refusal is shown and the focus brought back: the boxes
     // the focus passes meanwhile are not measured.

@@ -217,21 +217,23 @@ bool clsCtlRecord::CheckRequired()
         if (m_window)
             m_window->showRefusedBox(i);
         const forms::Label* label = m_labels && m_labels->Exists(i) ? &(*m_labels)(i) : nullptr;
+        // The box as the window captions it.
+        const QString name = BoxNameOf(m_window ? m_window->boxCaption(i) : label ? label->Caption() : QString());
         bool shown = false;
         if (label && !label->Tag().isEmpty()) {
             try {
-                ShowMessage(label->Tag());
+                ShowMessage(label->Tag(), name);
                 shown = true;
             } catch (const vb::Error& e) {
                 trace(40, QStringLiteral("[CheckRequired] Error: "), e);
             }
         }
         // Without a label's code (or its catalogue) the save is still refused,
-        // with the field named.
+        // with the box named; a box without a caption is the one in view.
         if (!shown) {
-            const QString name = label && !label->Caption().trimmed().isEmpty() ? label->Caption().trimmed()
-                                                                               : column;
-            vb::MsgBox(QStringLiteral("กรุณาใส่ข้อมูล %1").arg(name), vb::vbOKOnly + vb::vbExclamation);
+            vb::MsgBox(name.isEmpty() ? QStringLiteral("กรุณาใส่ข้อมูลในช่องนี้")
+                                      : QStringLiteral("กรุณาใส่ข้อมูล %1").arg(name),
+                       vb::vbOKOnly + vb::vbExclamation);
         }
         if (busy)
             vb::SetMousePointer(vb::vbHourglass);
@@ -274,7 +276,10 @@ void clsCtlRecord::writeText(int i, const QString& text)
     try {
         rs.setValue(i, *value);
     } catch (const vb::Error& e) {
-        // A value the column cannot take is told with the box's label.
+        // A value the column cannot take is told with the box's label, the
+        // box in view.
+        if (m_window && ado::FieldRefusalOf(e))
+            m_window->showRefusedBox(i);
         RaiseLabelledRefusal(e, m_window ? m_window->boxCaption(i) : QString());
     }
 }

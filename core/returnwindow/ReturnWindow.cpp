@@ -52,10 +52,12 @@ void ReturnWindow::bindPeriod(forms::ComboBox* month, forms::ComboBox* year, for
     m_periodCaption = caption;
 }
 
-void ReturnWindow::bindSigner(forms::Adodc& signers, forms::DataCombo& combo)
+void ReturnWindow::bindSigner(forms::Adodc& signers, forms::DataCombo& combo, const forms::Label& caption)
 {
     m_signers = &signers;
     m_signerCombo = &combo;
+    // The signer's name box is out of sight: the combo stands for it.
+    enterBoxThrough(m_data.boxes.signerName, combo, caption);
 }
 
 void ReturnWindow::bindExportButton(forms::CommandButton& button)
@@ -236,7 +238,7 @@ bool ReturnWindow::passesSaveRules(const std::vector<returns::SaveRule>& rules, 
     if (refusal->box >= 0)
         showRefusedBox(refusal->box);
     if (!refusal->code.isEmpty())
-        ShowMessage(refusal->code);
+        ShowMessage(refusal->code, refusal->box >= 0 ? boxCaption(refusal->box) : QString());
     else
         vb::MsgBox(refusal->message, vb::vbOKOnly + vb::vbExclamation, kErrorTitle);
     return false;

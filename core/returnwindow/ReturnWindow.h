@@ -42,7 +42,9 @@ protected:
 
     // The controls the base works on, laid out by the member.
     void bindPeriod(forms::ComboBox* month, forms::ComboBox* year, forms::Label* caption);
-    void bindSigner(forms::Adodc& signers, forms::DataCombo& combo);
+    // The signer is picked in `combo`, which `caption` names on the window:
+    // a refusal of the signer's name box shows the combo, so named.
+    void bindSigner(forms::Adodc& signers, forms::DataCombo& combo, const forms::Label& caption);
     void bindExportButton(forms::CommandButton& button);
 
     // The period.
@@ -82,8 +84,9 @@ protected:
     // Shows the online-filing button when the company row says "Y".
     void decideExport();
 
-    // The save checks: the first refusal is shown (a catalogue message, or
-    // its own text) and the save does not go on.
+    // The save checks: the first refusal is shown (a catalogue message
+    // naming its box by the box's caption, or its own text), its box
+    // brought into view first, and the save does not go on.
     bool passesSaveRules(const std::vector<returns::SaveRule>& rules, const returns::ReturnEntry& entry);
     // Another installation may have taken the number drawn at Add: draw it
     // again.

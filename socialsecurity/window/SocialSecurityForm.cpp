@@ -36,7 +36,6 @@ SocialSecurityForm::SocialSecurityForm(SocialSecurityMembers members, int tabHei
                      QStringLiteral("select * from %1 where SPS_ID = ?").arg(m_members.lineTable)})
 {
     layOutFamily(tabHeight);
-    bindSigner(Adodc2, DcboPayPerson);
     requiredBoxes = {m_members.id, m_members.printDate};
     keyBoxes = {m_members.id};
     if (m_members.calendar == CalendarButtons::CmdField)

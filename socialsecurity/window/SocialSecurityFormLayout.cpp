@@ -92,6 +92,7 @@ void SocialSecurityForm::layOutSignerAndDate()
     DcboPayPerson.Move(1200, 330, 5200, kOneLine);
     // The signer is one of the employees: picked from the list, never typed.
     DcboPayPerson.setStyle(forms::DataCombo::dbcDropdownList);
+    bindSigner(Adodc2, DcboPayPerson, signer);
     forms::Label& position = lblName.add(LabelPosition, Frame4);
     position.setCaption(QStringLiteral("ตำแหน่ง"));
     position.Move(160, 760, 1000, kLabelHeight);

@@ -169,8 +169,8 @@ TEST_F(RecordWrite, AnEmptyRequiredBoxRefusesTheSaveWithItsLabelsMessage)
         {"the label's code", [](frmRecordTest&) {}, "10036", nullptr},
         {"a label without a code", [](frmRecordTest& w) { w.lblName(1).setTag(QString()); }, nullptr,
          "กรุณาใส่ข้อมูล ชื่อ"},
-        {"no label at that index", [](frmRecordTest& w) { w.lblName.Unload(1); }, nullptr,
-         "กรุณาใส่ข้อมูล NAME"},
+        {"no label at that index: the box in view, no column named", [](frmRecordTest& w) { w.lblName.Unload(1); },
+         nullptr, "กรุณาใส่ข้อมูลในช่องนี้"},
         {"no catalogue", [](frmRecordTest&) { QFile::remove(os::App::Path() + QStringLiteral("/errmsg.txt")); },
          nullptr, "กรุณาใส่ข้อมูล ชื่อ"},
     };

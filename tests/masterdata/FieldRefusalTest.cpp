@@ -38,13 +38,13 @@ TEST_P(FieldRefusal, AValueItsColumnCannotTakeIsRefusedNamingTheBox)
         // another index.
         {"a customer's telephone longer than its column", QStringLiteral("CUSTOMER"), customer,
          {{3, QString(51, QLatin1Char('1'))}},
-         QStringLiteral("เบอร์ติดต่อ ยาว 51 ตัวอักษร ซึ่งเกินกว่าที่เก็บได้ 50 ตัวอักษร กรุณาแก้ไขให้สั้นลง (TELNO)")},
+         QStringLiteral("เบอร์ติดต่อ ยาว 51 ตัวอักษร ซึ่งเกินกว่าที่เก็บได้ 50 ตัวอักษร กรุณาแก้ไขให้สั้นลง")},
         {"an employee's name longer than its column", QStringLiteral("EMPLOYEE"), employee,
          {{1, QString(51, QChar(0x0E01))}},
-         QStringLiteral("ชื่อพนักงาน ยาว 51 ตัวอักษร ซึ่งเกินกว่าที่เก็บได้ 50 ตัวอักษร กรุณาแก้ไขให้สั้นลง (NAME)")},
+         QStringLiteral("ชื่อพนักงาน ยาว 51 ตัวอักษร ซึ่งเกินกว่าที่เก็บได้ 50 ตัวอักษร กรุณาแก้ไขให้สั้นลง")},
         {"a salary beyond the range of its column", QStringLiteral("EMPLOYEE"), employee,
          {{6, QStringLiteral("99999999999999999")}},
-         QStringLiteral("เงินเดือน \"99999999999999999\" มีค่าเกินกว่าที่เก็บได้ กรุณาตรวจสอบจำนวนอีกครั้ง (SALARY)")},
+         QStringLiteral("เงินเดือน \"99999999999999999\" มีค่าเกินกว่าที่เก็บได้ กรุณาตรวจสอบจำนวนอีกครั้ง")},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -55,7 +55,7 @@ TEST_P(FieldRefusal, AValueItsColumnCannotTakeIsRefusedNamingTheBox)
         type(w, c.typed);
         click(w, QStringLiteral("Save"));
         ASSERT_EQ(msgs.shown().size(), 1u);
-        // The column is named as the engine spells it.
+        // The box is named by its label, the column by nothing.
         EXPECT_EQ(msgs.last().prompt.compare(c.refusal, Qt::CaseInsensitive), 0) << msgs.last().prompt.toStdString();
         EXPECT_EQ(enabledButtons(w), QStringLiteral("4 7"));
         for (const auto& [box, text] : c.typed)

@@ -299,7 +299,7 @@ TEST_P(Sps110Engines, ABranchLongerThanItsColumnIsRefusedNamingTheBox)
     click(w, QStringLiteral("Save"));
     ASSERT_EQ(msgs.shown().size(), 1u) << prompts(msgs).join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(msgs.last().prompt.compare(QStringLiteral("ชื่อสาขา ยาว 251 ตัวอักษร ซึ่งเกินกว่าที่เก็บได้ 250 ตัวอักษร "
-                                                        "กรุณาแก้ไขให้สั้นลง (PUHARK_BRANCH)"),
+                                                        "กรุณาแก้ไขให้สั้นลง"),
                                          Qt::CaseInsensitive),
               0)
         << msgs.last().prompt.toStdString();

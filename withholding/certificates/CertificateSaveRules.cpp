@@ -45,7 +45,7 @@ std::optional<SaveRefusal> PayerRefusal(const BoxText& text)
 {
     if (!text(PayerVatIdBox).isEmpty())
         return std::nullopt;
-    return SaveRefusal{{}, QStringLiteral("กรุณากรอกข้อมูลเลขผู้เสียภาษี"), -1, -1};
+    return SaveRefusal{{}, QStringLiteral("กรุณากรอกข้อมูลเลขผู้เสียภาษี"), 0, PayerVatIdBox};
 }
 
 SaveRule PayeeRule(const QString& chosenPayee)
@@ -53,7 +53,7 @@ SaveRule PayeeRule(const QString& chosenPayee)
     return [chosenPayee](const BoxText&) -> std::optional<SaveRefusal> {
         if (!chosenPayee.isEmpty())
             return std::nullopt;
-        return SaveRefusal{{}, QStringLiteral("กรุณากรอกข้อมูลผู้ถูกหักภาษี"), -1, -1};
+        return SaveRefusal{{}, QStringLiteral("กรุณากรอกข้อมูลผู้ถูกหักภาษี"), 0, PayeeNameBox};
     };
 }
 

@@ -415,7 +415,7 @@ void frmBiNaTiJai5::showRefusal(const certificate::SaveRefusal& refusal)
     else if (refusal.tab >= 0)
         SSTab1.setTab(refusal.tab);
     if (!refusal.code.isEmpty())
-        ShowMessage(refusal.code);
+        ShowMessage(refusal.code, refusal.box >= 0 ? boxCaption(refusal.box) : QString());
     else
         vb::MsgBox(refusal.message, vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
 }

@@ -96,14 +96,16 @@ void frmBiNaTiJai5::layMainTab()
     labelledBox(Frame2, certificate::PayerNameBox, QStringLiteral("ผู้มีหน้าที่หักภาษี"), 120, 240, 1500, 4200);
     labelledBox(Frame2, certificate::PayerVatIdBox, QStringLiteral("เลขผู้เสียภาษี"), 120, 620, 1500, 2000);
     labelledBox(Frame2, certificate::PayerAddressBox, QStringLiteral("ที่อยู่ตามทะเบียน"), 120, 1000, 1500, 4200);
-    text(Frame9, QStringLiteral("ชื่อ"), 120, 270, 1500);
+    // The agent and the payee are picked from their lists, which stand for
+    // their hidden name boxes.
+    enterBoxThrough(certificate::AgentNameBox, DataCombo1, text(Frame9, QStringLiteral("ชื่อ"), 120, 270, 1500));
     DataCombo1.Move(1680, 240, 4200, kOneLine);
     labelledBox(Frame9, certificate::AgentVatIdBox, QStringLiteral("เลขผู้เสียภาษี"), 120, 620, 1500, 2000);
     labelledBox(Frame9, certificate::AgentAddressBox, QStringLiteral("ที่อยู่ตามทะเบียน"), 120, 1000, 1500, 4200);
     // The payee.
     Frame4.setCaption(QStringLiteral("ผู้ถูกหักภาษี ณ ที่จ่าย"));
     Frame4.Move(120, 2360, 6150, 1820);
-    text(Frame4, QStringLiteral("* ผู้ถูกหักภาษี"), 120, 270, 3000);
+    enterBoxThrough(certificate::PayeeNameBox, DataCombo2, text(Frame4, QStringLiteral("* ผู้ถูกหักภาษี"), 120, 270, 3000));
     DataCombo2.Move(3180, 240, 2340, kOneLine);
     forms::CommandButton& payees = cmdListCompType.add(certificate::PayeeNameBox, Frame4);
     payees.setCaption(QStringLiteral("..."));

@@ -60,7 +60,7 @@ CertificateReturnEditor::CertificateReturnEditor(CertificateReturnMembers member
 {
     layOut();
     bindPeriod(&CboField(0), &CboField(1), &Label1);
-    bindSigner(Adodc2, DcboPayPerson);
+    bindSigner(Adodc2, DcboPayPerson, lblPayPerson);
     bindExportButton(CommandExport);
     m_grid.setUp();
     requiredBoxes = {BoxId, BoxPrintDate};

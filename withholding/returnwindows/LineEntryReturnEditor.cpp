@@ -58,7 +58,7 @@ LineEntryReturnEditor::LineEntryReturnEditor(LineEntryReturnMembers members)
 {
     layOut();
     bindPeriod(m_month.get(), m_year.get(), &Label1);
-    bindSigner(Adodc2, *m_payPerson);
+    bindSigner(Adodc2, *m_payPerson, lblHeader(2));
     bindExportButton(CommandExport);
     LineGridView::Options options;
     options.columnAlignment = forms::FlexGrid::flexAlignCenterCenter;
