@@ -143,6 +143,9 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
         // Focus moving inside the control (a combo and its edit field).
         if (controlOf(QApplication::focusWidget()) == control)
             return false;
+        // A press on a bare part of the window: the control keeps the focus.
+        if (e->reason() == Qt::MouseFocusReason && m_form.keepsFocusFromPress(w))
+            return false;
         if (m_form.m_focusControl == control)
             m_form.m_focusControl = nullptr;
         guardEntry({*control, "LostFocus"}, [control] { control->onFocusOut(); });

@@ -94,6 +94,12 @@ bool PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     return true;
 }
 
+void Click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    Settle();
+}
+
 bool Loaded(const forms::Form* window)
 {
     const auto& open = forms::FormRegistry::instance().loadedForms();

@@ -34,6 +34,9 @@ QWidget* KeyboardTarget();
 // A key pressed and let go where the keyboard sends it (KeyboardTarget).
 // False when nothing has the keyboard.
 bool PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A left click in the middle of `widget` as the desktop gives it: the
+// press gives the focus as Qt gives it on a click, then the windows settle.
+void Click(QWidget* widget);
 // Whether a window is loaded, asked without touching it: one closed while
 // the window manager was waited for may be gone already.
 bool Loaded(const forms::Form* window);
