@@ -96,7 +96,7 @@ TEST_F(RefusedTextAndToolbar, AClickIntoAnotherBoxRefusesAgainAndCancelThenGoesT
     const QString typed = w.txtFieldData(kAddressBox).Text();
     desktopkeys::Click(forms::qtWidget(w.txtFieldData(kNameBox)));
     EXPECT_EQ(boxes.shown(), 2) << "leaving the box for another refuses its text";
-    EXPECT_TRUE(forms::qtWidget(w.txtFieldData(kAddressBox))->hasFocus()) << "the focus is back in the address box";
+    EXPECT_TRUE(w.txtFieldData(kAddressBox).HasFocus()) << "the focus is back in the address box";
     EXPECT_EQ(w.txtFieldData(kAddressBox).Text(), typed);
     EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
     desktopkeys::ClickToolbarButton(w, QStringLiteral("Cancel"));
