@@ -87,16 +87,12 @@ frmCheque::frmCheque() : DataEntryForm(QStringLiteral("frmCheque"))
     // Events.
     txtFieldData.handle(&forms::TextBox::KeyPress, [](int, int& KeyAscii) { EnterAsTab(KeyAscii); });
     txtFieldData.handle(&forms::TextBox::Change, [this](int Index) { txtFieldData_Change(Index); });
-    txtFieldData.handle(&forms::Control::GotFocus, [this](int Index) {
-        if (Index == AmountBox) {
-            m_enteredAmount = box(AmountBox).Text();
-            m_enteredWords = box(WordsBox).Text();
-        }
-    });
-    txtFieldData.handle(&forms::Control::LostFocus, [this](int Index) {
-        if (Index == AmountBox)
-            refuseOversizedAmount();
-    });
+    // An amount the chosen template's box cannot print is refused where it
+    // is typed, as the window's other refused boxes are: the box keeps it
+    // and the focus, its text selected, for the user to correct.
+    refuseTypedTextShownBy(
+        AmountBox, [this](const QString& text) { return oversizedAmountRefusal(text); },
+        [](const QString& refusal) { vb::MsgBox(refusal, vb::vbOKOnly + vb::vbExclamation, kChequeErrorTitle); });
     ChkField.handle(&forms::CheckBox::Click, [this](int Index) { ChkField_Click(Index); });
     CmdField.handle(&forms::CommandButton::Click, [this](int Index) { CmdField_Click(Index); });
 }
@@ -476,23 +472,10 @@ bool frmCheque::amountFits(const ChequeTemplate& chosen)
     return false;
 }
 
-void frmCheque::refuseOversizedAmount()
+QString frmCheque::oversizedAmountRefusal(const QString& amount) const
 {
-    // A toolbar action moving the focus is no user leaving the box: Save
-    // checks the amount itself.
-    if (!isAddEdit() || actionUnderWay())
-        return;
     const std::optional<ChequeTemplate> chosen = chosenTemplate();
-    if (!chosen || amountFits(*chosen))
-        return;
-    // The amount held when the box was entered, none when that would not
-    // print either; the words follow it, those it had with it when it held
-    // no amount (an empty box).
-    const bool entered = cheque::OversizedAmountRefusal(*chosen, m_enteredAmount, printedAmountWidth).isEmpty();
-    const QString kept = entered ? m_enteredAmount : QStringLiteral("0.00");
-    box(AmountBox).setText(kept);
-    if (!cheque::ReadAmount(kept))
-        box(WordsBox).setText(m_enteredWords);
+    return chosen ? cheque::OversizedAmountRefusal(*chosen, amount, printedAmountWidth) : QString();
 }
 
 void frmCheque::templateLoaded(const ChequeTemplate& loaded)

@@ -109,9 +109,9 @@ private:
     // The template chosen in the list; none without a choice or when it
     // cannot be loaded.
     std::optional<ChequeTemplate> chosenTemplate() const;
-    // An amount the chosen template's amount box cannot hold is refused as
-    // the box is left: told, and the box takes back the amount it held.
-    void refuseOversizedAmount();
+    // The refusal of `amount` by the chosen template's amount box; empty
+    // when it prints there, or no template is chosen.
+    QString oversizedAmountRefusal(const QString& amount) const;
     // Shows the refusal of the amount on a cheque printed with `chosen`;
     // false when there is one.
     bool amountFits(const ChequeTemplate& chosen);
@@ -120,9 +120,6 @@ private:
     void ChkField_Click(int Index);
     void CmdField_Click(int Index);
 
-    // The amount as the amount box was entered, and the words with it.
-    QString m_enteredAmount;
-    QString m_enteredWords;
     // Of the template loaded last: "1" prints the logo, the company name.
     QString templateLogoType;
     QString templateCompanyStatus;

@@ -142,6 +142,11 @@ int LineGridView::figureLengthHeld(int width) const
 
 void LineGridView::showAll()
 {
+    showAllLines(LoadedPlace::LastCell);
+}
+
+void LineGridView::showAllLines(LoadedPlace place)
+{
     // A row the grid keeps from what it showed before looks as a row made
     // for its new line would: no colour, font or alignment stays from the
     // old one.
@@ -157,15 +162,21 @@ void LineGridView::showAll()
     const int rows = m_table.lineCount();
     m_grid.setRows(rows + 1);
     m_grid.setRowTexts(1, rows, shownTextOf(0), cellFormats(m_table.columns()), FlexGrid::OtherFormats::Fresh);
-    m_grid.setRow(rows);
-    m_grid.setCol(m_table.columnCount() - 1);
+    // The same lines read again keep the cell they were on, and the grid
+    // does not scroll, where that cell is still there.
+    const bool keep = place == LoadedPlace::SameCell && m_grid.Row() >= 1 && m_grid.Row() <= rows
+        && m_grid.Col() >= 0 && m_grid.Col() < m_table.columnCount();
+    if (!keep) {
+        m_grid.setRow(rows);
+        m_grid.setCol(m_table.columnCount() - 1);
+    }
     fitWidths();
 }
 
-void LineGridView::showLoaded()
+void LineGridView::showLoaded(LoadedPlace place)
 {
     m_grid.setAllowUserResizing(FlexGrid::flexResizeBoth);
-    showAll();
+    showAllLines(place);
 }
 
 void LineGridView::showLine(int line)

@@ -60,7 +60,7 @@ public:
     void showAll() override;
     // showAll for lines loaded from storage: from then on the user may
     // also resize the rows, not only the columns.
-    void showLoaded() override;
+    void showLoaded(LoadedPlace place = LoadedPlace::LastCell) override;
     // The table's line into its grid row (rows added as needed); it becomes
     // the current row.
     void showLine(int line);
@@ -82,6 +82,8 @@ public:
     void showCell(int line, int column);
 
 private:
+    // showAll, the current cell placed as `place` says.
+    void showAllLines(LoadedPlace place);
     void writeCell(int row, int column, const QString& text);
     // Each column that widens for its text as wide as its widest cell
     // needs, never narrower than its own width; the room column gives up

@@ -20,8 +20,13 @@ public:
 
     // The view as the table, every line written in one pass.
     virtual void showAll() = 0;
+    // Where the current cell stands after lines are loaded: on the last
+    // line's last cell, or (the same lines read again, as a cancelled edit
+    // shows them) on the cell it was on, in sight, where that cell is still
+    // there.
+    enum class LoadedPlace { LastCell, SameCell };
     // showAll for lines loaded from storage.
-    virtual void showLoaded() = 0;
+    virtual void showLoaded(LoadedPlace place = LoadedPlace::LastCell) = 0;
     // The widths of the columns that narrow with the rows.
     virtual void applyWidths() = 0;
     // Every line from `first` to the last, in one pass.

@@ -100,9 +100,19 @@ void Control::Move(int left, int top, int width, int height)
     applyGeometry();
 }
 
+bool Control::holdsFocus() const
+{
+    if (HasFocus())
+        return true;
+    // A container (a frame, a picture box, a tab) holds the focus of the
+    // control in it that has it, an in-cell editor of a grid too.
+    const QWidget* focus = QApplication::focusWidget();
+    return m_widget && focus && m_widget->isAncestorOf(focus);
+}
+
 void Control::setVisible(bool visible)
 {
-    if (!visible && HasFocus())
+    if (!visible && holdsFocus())
         m_form->focusSelf();
     m_visible = visible;
     if (m_widget)
@@ -111,12 +121,13 @@ void Control::setVisible(bool visible)
 
 void Control::setEnabled(bool enabled)
 {
-    const bool hadFocus = !enabled && HasFocus();
+    const bool hadFocus = !enabled && holdsFocus();
     m_enabled = enabled;
     if (m_widget)
         m_widget->setEnabled(enabled);
-    // A disabled control gives the focus to its window, not to a control
-    // of another window.
+    // A disabled control, or one in it, gives the focus to its window, not
+    // to a control of another window nor to none: the window's keys go on
+    // reaching it.
     if (hadFocus)
         m_form->focusSelf();
 }

@@ -176,6 +176,8 @@ protected:
     void applyFont();
 
 private:
+    // The focus is on this control's widget or on one inside it.
+    bool holdsFocus() const;
     friend class Form;
     friend class ControlArrayBase;
     friend class KeyRouter;

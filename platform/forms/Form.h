@@ -6,6 +6,7 @@
 #include "platform/forms/Picture.h"
 #include "platform/vb/Variant.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class QMenuBar;
+class QWidget;
 
 namespace forms {
 
@@ -240,6 +242,15 @@ private:
     void unwatchWidgets(Control* control);
     // Gives the focus to the window itself (no control holds it).
     void focusSelf();
+    // A press on a part of the window that takes no focus (its toolbar, a
+    // label, a frame, the bare window) walks up to the window's own widget,
+    // which would take the focus from the control holding it. The control
+    // keeps it instead, as if it had never left: `leaving` is noted when
+    // the window's own widget took the focus from it by that press (true),
+    // and giveFocusBack returns it there, raising neither LostFocus nor
+    // GotFocus.
+    bool keepsFocusFromPress(QWidget* leaving);
+    void giveFocusBack();
     void applyTabOrder();
     void setDefaultButton(Control* button, bool on);
     void setCancelButton(Control* button, bool on);
@@ -280,6 +291,8 @@ private:
     std::vector<Control*> m_controls;
     std::vector<ControlArrayBase*> m_arrays;
     Control* m_focusControl = nullptr;
+    // The widget a press on the window's bare parts took the focus from.
+    QPointer<QWidget> m_focusBack;
     Control* m_defaultButton = nullptr;
     Control* m_cancelButton = nullptr;
     int m_borderStyle = vbSizable;

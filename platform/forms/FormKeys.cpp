@@ -1,18 +1,38 @@
-// A window's keys: Enter and Escape on its default and cancel buttons, and
-// the key events routed through the window's preview to the focused control.
+// A window's keys: Enter and Escape on its default and cancel buttons, the
+// key events routed through the window's preview to the focused control,
+// and the focus a press on the bare window leaves with that control.
 #include "platform/forms/Form.h"
 
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/KeyCodes.h"
+#include "platform/forms/QtBridge.h"
 #include "platform/vb/CodePage874.h"
 #include "platform/vb/ScopedFlag.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <utility>
+
 namespace forms {
+
+bool Form::keepsFocusFromPress(QWidget* leaving)
+{
+    if (QApplication::focusWidget() != qtWidget(*this))
+        return false;
+    m_focusBack = leaving;
+    return true;
+}
+
+void Form::giveFocusBack()
+{
+    const QPointer<QWidget> back = std::exchange(m_focusBack, nullptr);
+    if (back && back->isEnabled() && back->isVisible() && QApplication::focusWidget() == qtWidget(*this))
+        back->setFocus(Qt::OtherFocusReason);
+}
 
 void Form::setDefaultButton(Control* button, bool on)
 {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMenuBar>
@@ -177,6 +178,15 @@ bool FormWidget::ownsFocus() const
 {
     const QWidget* f = QApplication::focusWidget();
     return f == this || f == m_client || (f == nullptr && isActiveWindow());
+}
+
+void FormWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // Taken by a press on the window's bare parts: back to the control
+    // that held it, if one did (see Form::keepsFocusFromPress).
+    if (event->reason() == Qt::MouseFocusReason)
+        m_form.giveFocusBack();
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event)

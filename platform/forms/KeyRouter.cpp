@@ -130,7 +130,10 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
             guardEntry({*control, "GotFocus"}, [control] { control->onFocusReturned(); });
             return false;
         }
-        if (windowFocusReason(e) || m_form.m_focusControl == control)
+        // The window coming back gives the focus to a control code moved it
+        // to while the window was not active (a refused box taking it back
+        // after its message): that control gets it now.
+        if ((windowFocusReason(e) && m_form.m_focusControl) || m_form.m_focusControl == control)
             return false;
         m_form.m_focusControl = control;
         guardEntry({*control, "GotFocus"}, [control] { control->onFocusIn(); });
@@ -142,6 +145,9 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
             return false;
         // Focus moving inside the control (a combo and its edit field).
         if (controlOf(QApplication::focusWidget()) == control)
+            return false;
+        // A press on a bare part of the window: the control keeps the focus.
+        if (e->reason() == Qt::MouseFocusReason && m_form.keepsFocusFromPress(w))
             return false;
         if (m_form.m_focusControl == control)
             m_form.m_focusControl = nullptr;

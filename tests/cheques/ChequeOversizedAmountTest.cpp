@@ -1,6 +1,6 @@
 // A cheque prints its amount in figures in the box its template gives it:
 // the register refuses an amount that box cannot hold where it is typed
-// (the box keeps the amount it held and the words follow it), at Save for
+// (the box keeps the typing and the focus), at Save for
 // a template chosen afterwards, and before printing a stored cheque, each
 // time naming the box and the template; a template that gives its box no
 // width takes amounts up to the largest a cheque is written for, and a
@@ -100,8 +100,9 @@ TEST_P(ChequeOversizedAmount, AnAmountItsTemplatesBoxCannotHoldIsRefusedWhereTyp
         ASSERT_EQ(msgs.shown().size(), 1u);
         EXPECT_EQ(msgs.last().prompt, refusalOf(typed, QString::fromUtf8(c.bank)));
         EXPECT_EQ(msgs.last().icon(), vb::vbExclamation);
-        EXPECT_EQ(amount.Text(), QStringLiteral("1,500.00"));
-        EXPECT_EQ(w.txtFieldData(frmCheque::WordsBox).Text(), cheque::AmountWords(QStringLiteral("1500"), false));
+        // The box keeps the typing and the focus, as other refused boxes do.
+        EXPECT_EQ(amount.Text(), typed);
+        EXPECT_TRUE(amount.HasFocus());
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
     }
 }

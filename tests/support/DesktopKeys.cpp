@@ -110,6 +110,14 @@ bool ClickAt(QWidget* widget, const QPoint& pos)
     return true;
 }
 
+void Click(QWidget* widget)
+{
+    if (!ClickAt(widget, widget->rect().center())) {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+        Settle();
+    }
+}
+
 bool Loaded(const forms::Form* window)
 {
     const auto& open = forms::FormRegistry::instance().loadedForms();

@@ -40,6 +40,10 @@ bool PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // widget under the point (and a list the press opened taking the release).
 // False when the point is outside `widget`'s shown window.
 bool ClickAt(QWidget* widget, const QPoint& pos);
+// A left click in the middle of `widget` as the desktop gives it
+// (ClickAt; on a widget of no shown window, given to the widget): the
+// press gives the focus as Qt gives it on a click, then the windows settle.
+void Click(QWidget* widget);
 // Whether a window is loaded, asked without touching it: one closed while
 // the window manager was waited for may be gone already.
 bool Loaded(const forms::Form* window);

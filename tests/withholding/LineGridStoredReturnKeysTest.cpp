@@ -7,6 +7,7 @@
 // stored as it was.
 
 #include "LineGridKeysSupport.h"
+#include "RecordKeysCheck.h"
 
 #include "core/globals/sysGlobal.h"
 #include "platform/ado/Recordset.h"
@@ -240,5 +241,41 @@ TEST_F(LineGridStoredReturnKeys, WhenTheGridScrollsAnEditorGoesWithItsCellOrClos
         }
         save(w);
         EXPECT_EQ(storedLines(w), stored) << "scrolling changed nothing";
+    });
+}
+
+TEST_F(LineGridStoredReturnKeys, F5InACellEditorLeavesTheRecordKeysWithTheWindow)
+{
+    // A cell's editor open (an amount box, a list), F5: the return is
+    // given up and the keyboard stays in the window, so F3, F5 and F2 act
+    // at once with no click first; the grid stays on the cell, unscrolled.
+    onEachStoredReturn([&](LineEntryReturnEditor& w, const QStringList& stored) {
+        std::vector<int> columns = {columnsOf(w, LineEditorKind::Amount).front()};
+        const std::vector<int> lists = columnsOf(w, LineEditorKind::List);
+        if (!lists.empty())
+            columns.push_back(lists.front());
+        for (const int column : columns) {
+            SCOPED_TRACE(column);
+            if (w.PrimaryCLS->mode() != RecordMode::Editing) {
+                ASSERT_TRUE(desktopkeys::PressKey(Qt::Key_F3));
+                ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Editing);
+            }
+            clickCell(w, 1, column);
+            forms::Control& editor = w.cellEditor(w.members().cellEditors.at(column));
+            ASSERT_TRUE(editor.Visible());
+            ASSERT_TRUE(editor.HasFocus());
+            const int scrolled = view(w)->horizontalScrollBar()->value();
+            ASSERT_TRUE(desktopkeys::PressKey(Qt::Key_F5));
+            EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse) << "F5 gives the edit up";
+            EXPECT_EQ(w.MSHFlexGrid1.Row(), 1) << "the grid stays on the cell it was on";
+            EXPECT_EQ(w.MSHFlexGrid1.Col(), column);
+            EXPECT_EQ(view(w)->horizontalScrollBar()->value(), scrolled) << "and does not scroll";
+            EXPECT_TRUE(cellInSight(w, 1, column));
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(focus && (focus == forms::qtWidget(w) || forms::qtWidget(w)->isAncestorOf(focus)))
+                << "the keyboard stays in the window";
+            desktopkeys::ExpectRecordKeysReach(w);
+        }
+        EXPECT_EQ(storedLines(w), stored) << "the stored return is as it was";
     });
 }

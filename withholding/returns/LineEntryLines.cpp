@@ -38,6 +38,7 @@ bool LineEntryLines::changesTotals(int column) const
 void LineEntryLines::clearGrid()
 {
     m_table.clear();
+    m_shownNumber.clear();
     if (m_view)
         m_view->showAll();
 }

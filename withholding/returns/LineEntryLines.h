@@ -125,7 +125,7 @@ private:
     // Replaces the stored lines of the return by the table's (SaveDetail).
     void writeLines(const QString& number) const;
     // The lines read (m_readRows) into the table, shown as loaded.
-    void showStored();
+    void showStored(LineTableView::LoadedPlace place = LineTableView::LoadedPlace::LastCell);
     // The query of a return's stored lines, its number bound.
     static QString loadQuery(const lineentry::LineStorage& storage);
 
@@ -152,6 +152,9 @@ private:
     // the load before (their storage is written over).
     std::vector<LineRow> m_readRows;
     LineTableView* m_view = nullptr;
+    // The number of the return whose lines the grid shows, as LoadDetail
+    // read them or SaveDetail wrote them; empty once it shows anything else.
+    mutable QString m_shownNumber;
     // The lines of the return shown, as the last load read them (and, while
     // a save is under way, as it wrote them).
     mutable LinesAsRead m_asRead;

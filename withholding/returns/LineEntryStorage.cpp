@@ -111,16 +111,21 @@ void LineEntryLines::LoadDetail(const QString& number)
 {
     // The grid is written once, with the loaded lines or emptied; a failed
     // read leaves it emptied, never showing the lines of the return before.
+    // The return shown read again (an edit cancelled or saved) keeps the
+    // grid on the cell it was on.
+    const bool again = !m_shownNumber.isEmpty() && number == m_shownNumber;
     try {
         readStored(number);
     } catch (...) {
         clearGrid();
         throw;
     }
-    if (m_readRows.empty())
+    if (m_readRows.empty()) {
         clearGrid();
-    else
-        showStored();
+        return;
+    }
+    showStored(again ? LineTableView::LoadedPlace::SameCell : LineTableView::LoadedPlace::LastCell);
+    m_shownNumber = number;
 }
 
 void LineEntryLines::setGridOperation(const QString& number)
@@ -178,13 +183,14 @@ void LineEntryLines::readStored(const QString& number)
     m_loadRead = std::move(read);
 }
 
-void LineEntryLines::showStored()
+void LineEntryLines::showStored(LineTableView::LoadedPlace place)
 {
     // The table takes the rows read; the rows it held are the next load's
     // to write over.
     m_table.swapLines(m_readRows);
+    m_shownNumber.clear();
     if (m_view) {
-        m_view->showLoaded();
+        m_view->showLoaded(place);
         m_view->applyWidths();
     }
 }
@@ -257,6 +263,7 @@ void LineEntryLines::SaveDetail(const QString& number) const
     m_asRead.check(connection);
     writeLines(number);
     m_asRead.readWritten(connection, vb::Variant(number));
+    m_shownNumber = number;
 }
 
 void LineEntryLines::writeLines(const QString& number) const
