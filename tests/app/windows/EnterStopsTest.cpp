@@ -5,11 +5,11 @@
 // through the window system. Enter never leaves the focus on such a button:
 // it goes on to the next box, or stays where the window keeps it; Tab still
 // stops on the button. The boxes met are printed as a table.
+#include "MenuWalk.h"
 #include "MenuWindowRows.h"
 #include "AdminLogin.h"
 #include "ShellTestFolder.h"
 
-#include "core/record/DataEntryForm.h"
 #include "platform/forms/BringIntoView.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
@@ -17,12 +17,9 @@
 #include "platform/vb/MsgBox.h"
 #include "shell/windows/frmMain.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -75,39 +72,6 @@ struct EnterStops : ::testing::Test {
         CloseMainAsAdmin();
     }
 
-    static forms::Form* open(QAction* entry)
-    {
-        const std::set<forms::Form*> before = ShownWindows();
-        entry->trigger();
-        QApplication::processEvents();
-        for (forms::Form* f : ShownWindows()) {
-            if (!before.count(f))
-                return f;
-        }
-        return nullptr;
-    }
-
-    static void openRecord(forms::Form& w)
-    {
-        auto* record = dynamic_cast<DataEntryForm*>(&w);
-        if (!record)
-            return;
-        vb::ScriptedMsgBox answers;
-        for (const char* key : {"Add", "Edit"}) {
-            auto* button = forms::qtWidget(record->Toolbar)->findChild<QToolButton*>(QString::fromLatin1(key));
-            if (button && button->isEnabled() && button->isVisible()) {
-                button->click();
-                QApplication::processEvents();
-                return;
-            }
-        }
-    }
-
-    static QString nameOf(const forms::TextBox& box)
-    {
-        return box.Index() < 0 ? box.Name() : QStringLiteral("%1(%2)").arg(box.Name()).arg(box.Index());
-    }
-
     static QString describe(const QWidget* w)
     {
         if (!w)
@@ -134,7 +98,7 @@ struct EnterStops : ::testing::Test {
             QWidget* edit = forms::qtWidget(*box);
             if (!edit->isVisible() || !edit->isEnabled() || !isDotsButton(nextTabStop(edit)))
                 continue;
-            EnterMet met{w.Name(), nameOf(*box), {}, false, false};
+            EnterMet met{w.Name(), BoxName(*box), {}, false, false};
             vb::ScriptedMsgBox answers;
             QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
             QApplication::processEvents();
@@ -166,22 +130,7 @@ struct EnterStops : ::testing::Test {
 
 TEST_F(EnterStops, EnterInABoxOfEveryMenuWindowPassesTheDotsButtonBesideIt)
 {
-    const std::set<QString> leaving = {main->Exit.Caption(), main->MenuItem(QStringLiteral("Howto"))->Caption(),
-                                       main->MenuItem(QStringLiteral("updateprogram"))->Caption()};
-    QList<QAction*> entries;
-    WindowEntries(forms::qtWidget(*main)->findChild<QMenuBar*>()->actions(), leaving, entries);
-    ASSERT_FALSE(entries.isEmpty());
-    forms::ScriptedDialogs about;
-    about.modal(QStringLiteral("FAB"));
-    for (QAction* entry : entries) {
-        SCOPED_TRACE(entry->text().toStdString());
-        vb::ScriptedMsgBox answers;
-        if (forms::Form* w = open(entry)) {
-            openRecord(*w);
-            pressEnterBeforeDots(*w);
-        }
-        CloseWindows();
-    }
+    WalkMenuWindows(*main, [this](forms::Form& w) { pressEnterBeforeDots(w); });
 
     std::cout << "window | box | Enter lands on | Tab stops on the \"...\" button\n";
     for (const EnterMet& m : metBoxes) {
