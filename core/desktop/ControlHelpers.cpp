@@ -5,7 +5,7 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/OptionButton.h"
-#include "platform/forms/SendKeys.h"
+#include "platform/forms/EnterStops.h"
 #include "platform/forms/TextBox.h"
 #include "platform/vb/Convert.h"
 
@@ -14,7 +14,7 @@ void EnterAsTab(int& keyAscii)
     if (keyAscii != forms::vbKeyReturn)
         return;
     keyAscii = 0;
-    forms::SendKeys(QStringLiteral("{TAB}"));
+    forms::TabToNextEnterStop();
 }
 
 QString CheckValueText(const forms::CheckBox& box)

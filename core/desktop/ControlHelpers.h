@@ -10,7 +10,8 @@ class OptionButton;
 class TextBox;
 }  // namespace forms
 
-// Enter moves on like Tab: code 13 becomes 0 and a Tab goes to the window.
+// Enter moves on like Tab: code 13 becomes 0 and the focus goes on to the
+// next box, past a "..." button beside this one (forms::TabToNextEnterStop).
 void EnterAsTab(int& keyAscii);
 
 // "1" when the check box is ticked (value 1), else "0" (a greyed box too).

@@ -24,6 +24,12 @@ CommandButton::~CommandButton()
     Parent().setCancelButton(this, false);
 }
 
+bool CommandButton::enterStop() const
+{
+    const QString caption = Caption().trimmed();
+    return caption != QLatin1String("...") && caption != QStringLiteral("\u2026");
+}
+
 QString CommandButton::Caption() const
 {
     return static_cast<QPushButton*>(widget())->text();

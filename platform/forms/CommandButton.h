@@ -29,6 +29,10 @@ public:
     const forms::Picture& Picture() const { return m_picture; }
     void setPicture(const forms::Picture& picture);
 
+    // A "..." button beside a box (a pick list, a calendar) is no stop for
+    // Enter pressed as Tab: Enter in the box goes on to the next box.
+    bool enterStop() const override;
+
 protected:
     bool wantsEnterKey() const override { return true; }
 

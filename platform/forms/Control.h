@@ -79,6 +79,9 @@ public:
     void setTabIndex(int index);
     bool TabStop() const { return m_tabStop; }
     void setTabStop(bool stop);
+    // Whether Enter pressed as Tab stops here (TabToNextEnterStop); Tab
+    // stops wherever TabStop says.
+    virtual bool enterStop() const { return true; }
     bool CausesValidation() const { return m_causesValidation; }
     void setCausesValidation(bool causes) { m_causesValidation = causes; }
 

@@ -34,6 +34,10 @@ MDIForm::MDIForm(const QString& name) : Form(name, true), m_area(new QMdiArea(co
 {
     m_area->setBackground(QBrush(toQColor(vbWindowBackground)));
     m_area->setObjectName(QStringLiteral("MDIClient"));
+    // A child closed gives the front to the child that was active before it
+    // (part 1 of a print whose part 2 closed, then the window that printed
+    // them), not to the one opened first.
+    m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     FormRoster::instance().setMdiForm(this, this);
     QObject::connect(m_area, &QMdiArea::subWindowActivated, m_area, [](QMdiSubWindow* sub) {
         // No child is active while a dialog is in front; coming back to the

@@ -15,6 +15,7 @@
 #include "platform/forms/QtBridge.h"
 #include "withholding/certificatewindows/frmBiNaTiJai5.h"
 
+#include <QMdiSubWindow>
 #include <QTest>
 
 #include <functional>
@@ -47,6 +48,15 @@ TEST_F(KeysAroundPnd3, CtrlF4OnAWindowOverAStoredReturnClosesItAndAsksPnd3Nothin
         {"the report viewer of its print",
          [](frmPND3& w) -> forms::Form& {
              certtest::click(w, QStringLiteral("Print"));
+             // The print's earlier viewers closed by their close boxes: a
+             // viewer closed while another of the print is open gives the
+             // front to that one; the last gives it back to PND3.
+             const std::vector<ReportViewerWindow*> shown = viewers();
+             for (size_t i = 0; i + 1 < shown.size(); ++i) {
+                 if (auto* frame = qobject_cast<QMdiSubWindow*>(forms::qtWidget(*shown[i])->parentWidget()))
+                     frame->close();
+             }
+             desktopkeys::Settle();
              return *viewers().back();
          }},
     };

@@ -4,6 +4,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/os/Files.h"
+#include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
 #include "withholding/returns/CertificateGridColumns.h"
 

@@ -18,7 +18,8 @@ std::vector<LineColumn> pnd2Columns()
         selectColumn(),
         codedListColumn(QStringLiteral("ประเภทเงินได้"), 1200, IncomeTypes()),
         name,
-        textColumn(QStringLiteral("วันที่จ่าย"), 880, LineEditorKind::Calendar),
+        // Wide enough for a full date, "30/11/2569", in the grid's font.
+        textColumn(QStringLiteral("วันที่จ่าย"), 960, LineEditorKind::Calendar),
         amountColumn(QStringLiteral("อัตราภาษี"), 900, QStringLiteral("11017")),
         amountColumn(QStringLiteral("เงินได้"), 1400, QStringLiteral("11052")),
         amountColumn(QStringLiteral("หักส่งภาษี"), 1200, QStringLiteral("11053")),

@@ -145,7 +145,13 @@ void LineEntryReturnEditor::layOutOptions()
 void LineEntryReturnEditor::layOutLines()
 {
     const lineentry::HeaderLayout& l = m_members.layout;
-    Frame1.Move(120, 420, l.gridWidth + 240, 5640);
+    const QStringList& captions = l.legend;
+    // The legend's rows (below): each two lines of the window's font high,
+    // with room under the second; the frame closes below the last.
+    const int legendTops[] = {3930, 4590, 5250};
+    constexpr int legendRowHeight = 660;
+    const int frameHeight = captions.isEmpty() ? 5640 : legendTops[2] + legendRowHeight + 120;
+    Frame1.Move(120, 420, l.gridWidth + 240, frameHeight);
     // A wider chooser label moves the row right of it as much.
     const int shift = l.payeeLabelWidth - 1125;
     forms::Label& chooser = lblName.add(17, Frame1);
@@ -160,7 +166,6 @@ void LineEntryReturnEditor::layOutLines()
     Label1.setForeColor(kRed);
     Label1.Move(6480 + shift, 240, 3015, 255);
     MSHFlexGrid1.Move(120, 720, l.gridWidth, 2775);
-    const QStringList& captions = l.legend;
     if (!captions.isEmpty()) {
         forms::Label& legend = lblName.add(1, Frame1);
         legend.setCaption(QStringLiteral("รายละเอียดประเภทเงินได้"));
@@ -171,7 +176,7 @@ void LineEntryReturnEditor::layOutLines()
     // the member's hint under the grid.
     const lineentry::LineImport& import = m_members.lineImport;
     const int importShift = l.gridWidth - 9375;
-    const int importTop = captions.isEmpty() ? 3600 : 5050;
+    const int importTop = captions.isEmpty() ? 3600 : legendTops[2];
     Label2.setWordWrap(true);
     if (import.read) {
         Label2.setCaption(import.label);
@@ -187,8 +192,6 @@ void LineEntryReturnEditor::layOutLines()
     // The legend: the first three types down the left, the rest down the
     // right; the left column wide enough for the first line of a type
     // whose caption breaks its line at a run of blanks.
-    const int tops[] = {3930, 4490, 5050};
-    const int heights[] = {560, 560, 560};
     constexpr int leftWidth = 5400;
     for (int i = 0; i < captions.size(); ++i) {
         forms::Label& cell = lblLegend.add(i, Frame1);
@@ -201,7 +204,7 @@ void LineEntryReturnEditor::layOutLines()
         // The import's label and button stand beside the last row.
         if (i == 2 && import.read)
             width = std::min(width, Label2.Left() - 120 - left);
-        cell.Move(left, tops[row], width, heights[row]);
+        cell.Move(left, legendTops[row], width, legendRowHeight);
     }
 }
 

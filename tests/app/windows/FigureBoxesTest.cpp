@@ -7,11 +7,11 @@
 // "1,000.00", "0") when the record is open: a box that shows one and is no
 // figure box fails, so a window whose figures were never declared does not
 // pass unseen. The boxes met are printed as a table.
+#include "MenuWalk.h"
 #include "MenuWindowRows.h"
 #include "AdminLogin.h"
 #include "ShellTestFolder.h"
 
-#include "core/record/DataEntryForm.h"
 #include "platform/forms/BringIntoView.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"
@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -78,32 +77,6 @@ struct FigureBoxes : ::testing::Test {
         CloseMainAsAdmin();
     }
 
-    static bool click(DataEntryForm& w, const char* key)
-    {
-        auto* button = forms::qtWidget(w.Toolbar)->findChild<QToolButton*>(QString::fromLatin1(key));
-        if (!button || !button->isEnabled() || !button->isVisible())
-            return false;
-        button->click();
-        QApplication::processEvents();
-        return true;
-    }
-
-    static QString nameOf(const forms::TextBox& box)
-    {
-        return box.Index() < 0 ? box.Name() : QStringLiteral("%1(%2)").arg(box.Name()).arg(box.Index());
-    }
-
-    // The record open for typing: a new one, or the one record edited.
-    static void openRecord(forms::Form& w)
-    {
-        auto* record = dynamic_cast<DataEntryForm*>(&w);
-        if (!record)
-            return;
-        vb::ScriptedMsgBox answers;
-        if (!click(*record, "Add"))
-            click(*record, "Edit");
-    }
-
     // Each figure box of `w`, clicked in its middle, 150 typed.
     void typeIntoFigures(forms::Form& w)
     {
@@ -121,7 +94,7 @@ struct FigureBoxes : ::testing::Test {
             QWidget* edit = forms::qtWidget(*box);
             if (!edit->isVisible() || !edit->isEnabled())
                 continue;
-            Met met{w.Name(), nameOf(*box), box->DataField(), box->Text(), {}, box->FigureEntry(), false, {}};
+            Met met{w.Name(), BoxName(*box), box->DataField(), box->Text(), {}, box->FigureEntry(), false, {}};
             if (qEnvironmentVariableIsSet("FIGURE_SURVEY"))
                 std::cout << "SURVEY " << qPrintable(met.window) << " | " << qPrintable(met.box) << " | "
                           << qPrintable(met.field) << " | " << qPrintable(met.before) << " | " << box->MaxLength() << "\n";
@@ -178,10 +151,7 @@ struct FigureBoxes : ::testing::Test {
 
 TEST_F(FigureBoxes, EveryFigureBoxOfEveryMenuWindowTakesWhatIsTypedIntoItWhole)
 {
-    ForEachMenuWindow(*main, [this](forms::Form& w) {
-        openRecord(w);
-        typeIntoFigures(w);
-    });
+    WalkMenuWindows(*main, [this](forms::Form& w) { typeIntoFigures(w); });
 
     std::cout << "window | box | column | shown | figure box | after 150 typed | refused\n";
     for (const Met& m : metBoxes) {

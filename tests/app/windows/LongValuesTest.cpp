@@ -5,11 +5,10 @@
 // program shows the box's text again, as a record shown after its save
 // does. Each box reads from the start of its text, and one too narrow for
 // it holds it whole in its tooltip.
-#include "MenuWindowRows.h"
+#include "MenuWalk.h"
 #include "AdminLogin.h"
 #include "ShellTestFolder.h"
 
-#include "core/record/DataEntryForm.h"
 #include "platform/forms/BringIntoView.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/ScriptedDialogs.h"
@@ -21,7 +20,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -53,22 +51,6 @@ struct LongValues : ::testing::Test {
     {
         forms::ScriptedDialogs::setUnscriptedHandler({});
         CloseMainAsAdmin();
-    }
-
-    static void openRecord(forms::Form& w)
-    {
-        auto* record = dynamic_cast<DataEntryForm*>(&w);
-        if (!record)
-            return;
-        vb::ScriptedMsgBox answers;
-        for (const char* key : {"Add", "Edit"}) {
-            auto* button = forms::qtWidget(record->Toolbar)->findChild<QToolButton*>(QString::fromLatin1(key));
-            if (button && button->isEnabled() && button->isVisible()) {
-                button->click();
-                QApplication::processEvents();
-                return;
-            }
-        }
     }
 
     // Each one-line box of `w` that takes typing: the long name typed over
@@ -126,9 +108,6 @@ struct LongValues : ::testing::Test {
 
 TEST_F(LongValues, EveryBoxOfEveryMenuWindowShowsALongTextFromItsStartAndWholeInItsTooltip)
 {
-    ForEachMenuWindow(*main, [this](forms::Form& w) {
-        openRecord(w);
-        checkBoxes(w);
-    });
+    WalkMenuWindows(*main, [this](forms::Form& w) { checkBoxes(w); });
     EXPECT_GT(met, 0) << "no box met a long name";
 }

@@ -519,29 +519,4 @@ void CloseWindows()
     forms::FormRegistry::instance().collect();
 }
 
-void ForEachMenuWindow(frmMain& main, const std::function<void(forms::Form&)>& use)
-{
-    const std::set<QString> leaving = {main.Exit.Caption(), main.MenuItem(QStringLiteral("Howto"))->Caption(),
-                                       main.MenuItem(QStringLiteral("updateprogram"))->Caption()};
-    QList<QAction*> entries;
-    WindowEntries(forms::qtWidget(main)->findChild<QMenuBar*>()->actions(), leaving, entries);
-    ASSERT_FALSE(entries.isEmpty());
-    forms::ScriptedDialogs about;
-    about.modal(QStringLiteral("FAB"));
-    for (QAction* entry : entries) {
-        SCOPED_TRACE(entry->text().toStdString());
-        vb::ScriptedMsgBox answers;
-        const std::set<forms::Form*> before = ShownWindows();
-        entry->trigger();
-        QApplication::processEvents();
-        for (forms::Form* f : ShownWindows()) {
-            if (!before.count(f)) {
-                use(*f);
-                break;
-            }
-        }
-        CloseWindows();
-    }
-}
-
 }  // namespace menuwindows

@@ -65,10 +65,5 @@ const Row* RowOf(const QString& window);
 std::set<forms::Form*> ShownWindows();
 // Back to the main window alone: every other window unloaded and gone.
 void CloseWindows();
-// Each window of `main`'s menus (but leaving the program, the manual and
-// the update), opened from its menu and handed to `use`, then closed; the
-// About box's dialog is answered, and every message box with the script's
-// first answer.
-void ForEachMenuWindow(frmMain& main, const std::function<void(forms::Form&)>& use);
 
 }  // namespace menuwindows

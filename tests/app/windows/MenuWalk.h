@@ -1,0 +1,28 @@
+#pragma once
+
+// The walk of every window of the main window's menus, as the checks of
+// every window (the figure boxes, Enter past the "..." buttons) make it.
+
+#include <QString>
+
+#include <functional>
+
+class frmMain;
+namespace forms {
+class Form;
+class TextBox;
+}  // namespace forms
+
+namespace menuwindows {
+
+// Each window the menus of `main` open (but the exit, the manual and the
+// update), opened from its entry, a record opened for typing in a record
+// window (a new one, or the one record edited), handed to `use`, and closed
+// again. Message boxes met are answered by their defaults; About is
+// scripted.
+void WalkMenuWindows(frmMain& main, const std::function<void(forms::Form&)>& use);
+// A box as its window names it, an array element with its index:
+// "txtFieldData(2)".
+QString BoxName(const forms::TextBox& box);
+
+}  // namespace menuwindows
