@@ -152,6 +152,12 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
         if (m_form.m_focusControl == control)
             m_form.m_focusControl = nullptr;
         guardEntry({*control, "LostFocus"}, [control] { control->onFocusOut(); });
+        // A box that took the focus back in its LostFocus (a refused box,
+        // once its message was read) has had its focus-in already: the
+        // leaving is over, and the widget does not undo what the return
+        // gave it (its text selected, its caret shown).
+        if (QWidget* focus = QApplication::focusWidget(); focus && (focus == w || w->isAncestorOf(focus)))
+            return true;
         return false;
     }
     case QEvent::MouseMove: {

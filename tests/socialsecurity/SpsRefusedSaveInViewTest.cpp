@@ -3,6 +3,7 @@
 // and the refusal names it as the window captions it ("นายจ้าง"), never by
 // a column.
 
+#include "DesktopKeys.h"
 #include "Sps110WindowSupport.h"
 
 #include "core/messagewindow/ErrorMessageDialog.h"
@@ -58,7 +59,7 @@ TEST_F(SpsRefusedSaveInView, ASaveWithoutASignerShowsTheSignerListNamedAsTheWind
             text = dialog.txtFielddata(1).Text() + QLatin1Char('|') + dialog.txtFielddata(2).Text();
         });
         press(w, Qt::Key_F7);
-        QApplication::processEvents();
+        desktopkeys::Settle();
         EXPECT_EQ(code, QStringLiteral("11026"));
         EXPECT_EQ(w.SSTab1.Tab(), 0) << "the signer's tab is shown";
         EXPECT_TRUE(focusIn(w.DcboPayPerson)) << "the focus is in the signer's list";

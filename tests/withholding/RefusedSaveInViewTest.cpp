@@ -2,6 +2,7 @@
 // the box (or the list that stands for it) into view with the focus in it,
 // and names it as the window captions it, never by a column.
 
+#include "DesktopKeys.h"
 #include "Pnd1TestSupport.h"
 
 #include "core/messagewindow/ErrorMessageDialog.h"
@@ -53,7 +54,7 @@ struct RefusedSaveInView : Pnd1Fixture {
         }
         msgs.clear();
         press(w, Qt::Key_F7);
-        QApplication::processEvents();
+        desktopkeys::Settle();
         if (coded)
             EXPECT_EQ(dialogs->pending(), 0) << "the coded message was shown";
         else if (!msgs.shown().empty())

@@ -58,19 +58,7 @@ struct EnterMet {
     bool tabReachesDots = false;
 };
 
-struct EnterStops : ::testing::Test {
-    void SetUp() override
-    {
-        folder = std::make_unique<ShellTestFolder>(TestEngine::Sqlite);
-        folder->run(CompanyDetails());
-        main = &ShowMainAsAdmin(*folder);
-        forms::ScriptedDialogs::setUnscriptedHandler([](const QString&) {});
-    }
-    void TearDown() override
-    {
-        forms::ScriptedDialogs::setUnscriptedHandler({});
-        CloseMainAsAdmin();
-    }
+struct EnterStops : MenuWalkTest {
 
     static QString describe(const QWidget* w)
     {
@@ -121,8 +109,6 @@ struct EnterStops : ::testing::Test {
         }
     }
 
-    std::unique_ptr<ShellTestFolder> folder;
-    frmMain* main = nullptr;
     std::vector<EnterMet> metBoxes;
 };
 

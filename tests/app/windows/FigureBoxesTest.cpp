@@ -61,21 +61,11 @@ struct Met {
     QString message;
 };
 
-struct FigureBoxes : ::testing::Test {
-    void SetUp() override
-    {
-        folder = std::make_unique<ShellTestFolder>(TestEngine::Sqlite);
-        folder->run(CompanyDetails());
-        main = &ShowMainAsAdmin(*folder);
-        // A refusal by the catalogue's coded message window is taken as
-        // the user's OK, and noted.
-        forms::ScriptedDialogs::setUnscriptedHandler([this](const QString& what) { dialogsShown << what; });
-    }
-    void TearDown() override
-    {
-        forms::ScriptedDialogs::setUnscriptedHandler({});
-        CloseMainAsAdmin();
-    }
+struct FigureBoxes : MenuWalkTest {
+    // A refusal by the catalogue's coded message window is taken as the
+    // user's OK, and noted.
+    void unscripted(const QString& what) override { dialogsShown << what; }
+
 
     // Each figure box of `w`, clicked in its middle, 150 typed.
     void typeIntoFigures(forms::Form& w)
@@ -141,8 +131,6 @@ struct FigureBoxes : ::testing::Test {
         }
     }
 
-    std::unique_ptr<ShellTestFolder> folder;
-    frmMain* main = nullptr;
     std::vector<Met> metBoxes;
     QStringList dialogsShown;
 };

@@ -39,19 +39,7 @@ void typeThai(QWidget* target, const QString& text)
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-struct LongValues : ::testing::Test {
-    void SetUp() override
-    {
-        folder = std::make_unique<ShellTestFolder>(TestEngine::Sqlite);
-        folder->run(CompanyDetails());
-        main = &ShowMainAsAdmin(*folder);
-        forms::ScriptedDialogs::setUnscriptedHandler([](const QString&) {});
-    }
-    void TearDown() override
-    {
-        forms::ScriptedDialogs::setUnscriptedHandler({});
-        CloseMainAsAdmin();
-    }
+struct LongValues : MenuWalkTest {
 
     // Each one-line box of `w` that takes typing: the long name typed over
     // its text, the box left, its text shown again by the program.
@@ -99,8 +87,6 @@ struct LongValues : ::testing::Test {
         }
     }
 
-    std::unique_ptr<ShellTestFolder> folder;
-    frmMain* main = nullptr;
     int met = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "MenuWalk.h"
 #include "MenuWindowRows.h"
+#include "AdminLogin.h"
 
 #include "core/record/DataEntryForm.h"
 #include "platform/forms/QtBridge.h"
@@ -74,6 +75,20 @@ void WalkMenuWindows(frmMain& main, const std::function<void(forms::Form&)>& use
         }
         CloseWindows();
     }
+}
+
+void MenuWalkTest::SetUp()
+{
+    folder = std::make_unique<ShellTestFolder>(TestEngine::Sqlite);
+    folder->run(CompanyDetails());
+    main = &ShowMainAsAdmin(*folder);
+    forms::ScriptedDialogs::setUnscriptedHandler([this](const QString& what) { unscripted(what); });
+}
+
+void MenuWalkTest::TearDown()
+{
+    forms::ScriptedDialogs::setUnscriptedHandler({});
+    CloseMainAsAdmin();
 }
 
 QString BoxName(const forms::TextBox& box)

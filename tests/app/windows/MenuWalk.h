@@ -3,9 +3,14 @@
 // The walk of every window of the main window's menus, as the checks of
 // every window (the figure boxes, Enter past the "..." buttons) make it.
 
+#include "ShellTestFolder.h"
+
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <memory>
 
 class frmMain;
 namespace forms {
@@ -24,5 +29,18 @@ void WalkMenuWindows(frmMain& main, const std::function<void(forms::Form&)>& use
 // A box as its window names it, an array element with its index:
 // "txtFieldData(2)".
 QString BoxName(const forms::TextBox& box);
+
+// A walk's test: the company's details in a fresh folder, the main window
+// shown to the administrator; a coded message window nobody scripted is
+// handed to `unscripted` (taken as the user's OK).
+class MenuWalkTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    virtual void unscripted(const QString&) {}
+
+    std::unique_ptr<ShellTestFolder> folder;
+    frmMain* main = nullptr;
+};
 
 }  // namespace menuwindows
