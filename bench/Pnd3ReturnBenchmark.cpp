@@ -899,6 +899,9 @@ void BM_Links_SaveDetailLinks(benchmark::State& state)
         bindText(insert, 1, QLatin1String(type));
         sqlite3_bind_int(insert, 2, 1);
         sqlite3_bind_int(insert, 3, id);
+        // The certificate's income and tax as the link keeps them.
+        sqlite3_bind_double(insert, 4, 1000.0);
+        sqlite3_bind_double(insert, 5, 30.0);
         sqlite3_step(insert);
         sqlite3_reset(insert);
     }
@@ -916,8 +919,8 @@ void BM_Links_RawSqlite(benchmark::State& state)
     sqlite3_stmt* clear = prepare(db, clearLinks<R>());
     sqlite3_stmt* begin = prepare(db, QStringLiteral("BEGIN"));
     sqlite3_stmt* commit = prepare(db, QStringLiteral("COMMIT"));
-    sqlite3_stmt* insert = prepare(db, QStringLiteral("INSERT INTO PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) "
-                                                      "VALUES (?, ?, ?)"));
+    sqlite3_stmt* insert = prepare(db, QStringLiteral("INSERT INTO PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID, "
+                                                      "LINKED_INCOME, LINKED_TAX) VALUES (?, ?, ?, ?, ?)"));
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3_step(clear);

@@ -49,6 +49,7 @@ protected:
 
     // The period.
     returns::PeriodLists& periodLists() { return m_period; }
+    const returns::PeriodLists& periodLists() const { return m_period; }
     // Appends the months and the rule's years around this year.
     void fillPeriodLists();
     // Shows the stored month and year, and the caption.

@@ -46,6 +46,7 @@ void SchemaUpgrade::Run()
     UpgradeSocialSecurityRate();
     UpgradeSocialSecurityBranchWidth();
     UpgradePurchaseOrderLineId();
+    UpgradeReturnLinkAmounts();
 }
 
 bool SchemaUpgrade::RunUnit(const QStringList& statements)
@@ -300,4 +301,13 @@ void SchemaUpgrade::UpgradePurchaseOrderLineId()
                     QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY ItemId").arg(table, columns, copy),
                     QStringLiteral("DROP TABLE ") + copy,
                     QStringLiteral("CREATE INDEX ItemPurchaseOrderNo ON ItemPurchaseOrder (PurchaseOrderNo)")});
+}
+
+void SchemaUpgrade::UpgradeReturnLinkAmounts()
+{
+    // A certificate return's links keep each certificate's income and tax
+    // as the return's save took them; links written before have none.
+    AddWhenMissing(QStringLiteral("PND_DETAIL"), QStringLiteral("LINKED_INCOME"),
+                   {QStringLiteral("ALTER table PND_DETAIL Add LINKED_INCOME Currency "),
+                    QStringLiteral("ALTER table PND_DETAIL Add LINKED_TAX Currency ")});
 }

@@ -35,6 +35,7 @@ public:
     void UpgradeBranchColumns();
     void UpgradeSocialSecurityRate();
     void UpgradeSocialSecurityBranchWidth();
+    void UpgradeReturnLinkAmounts();
 
 private:
     void UpgradeChequeLogo();

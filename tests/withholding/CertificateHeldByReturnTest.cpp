@@ -13,22 +13,13 @@ using namespace pnd3test;
 
 namespace {
 
-const char* const kRows[] = {"TYPE1",   "TYPE2",   "TYPE3",   "TYPE4_1", "TYPE4_2_1_1", "TYPE4_2_1_2", "TYPE4_2_1_3",
-                             "TYPE4_2_1_4", "TYPE4_2_2", "TYPE4_2_3", "TYPE5_1", "TYPE5_2", "TYPE5_3", "TYPE5_4",
-                             "TYPE5_5", "TYPE5_6", "TYPE5_7", "TYPE5_8", "TYPE6"};
-
 struct CertificateHeldByReturn : EnginePnd3Fixture {
-    // A certificate the window can save again: every row rated 3 %, row 1
-    // paid `amount` with tax `tax`, the rest nothing.
+    // A certificate the window can save again, row 1 paid `amount` with
+    // tax `tax`.
     static qint32 storeWhole(const QString& number, const char* amount, const char* tax,
                              std::map<QString, const char*> columns = {})
     {
-        Certificate c{QStringLiteral("1"), number, QStringLiteral("นาย ข"), {}, std::move(columns)};
-        for (const char* row : kRows) {
-            const bool first = qstrcmp(row, "TYPE1") == 0;
-            c.lines.push_back({row, first ? amount : "0", first ? tax : "0", "3"});
-        }
-        return store(c);
+        return storeSavable({QStringLiteral("1"), number, QStringLiteral("นาย ข"), {}, std::move(columns)}, amount, tax);
     }
 
     // A saved return of this month holding the certificate.

@@ -3,24 +3,38 @@
 // 15) follows only a surcharge that is a number, keeping its text while
 // the surcharge box is empty or holds no number, which Save then refuses.
 // Boxes 12, 13 and 15 take no typing, and a save writes them as the ticks
-// give them, so the cover prints what the attachment pages sum.
+// give them, so the cover prints what the attachment pages sum. A
+// certificate changed after the save (through the certificate window, or
+// by another machine after the window read it) leaves the stored totals
+// behind: the return shown says so, naming the certificate; its print and
+// its export are refused until Edit works the totals again and Save keeps
+// them, and then the cover, the pages and the file agree.
 
 #include "Pnd3TestSupport.h"
 
+#include "OtherMachine.h"
+
 #include "core/printing/ReportViewerWindow.h"
 #include "core/globals/sysGlobal.h"
+#include "core/values/Money.h"
 #include "platform/ado/Recordset.h"
+#include "platform/forms/FormRegistry.h"
 #include "platform/forms/QtBridge.h"
+#include "platform/os/Files.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Variant.h"
+#include "withholding/certificates/CertificateRows.h"
 #include "withholding/pnd53/frmPND53.h"
+#include "withholding/returns/CertificateGridColumns.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 using namespace pnd3test;
 
@@ -87,12 +101,68 @@ struct CertificateReturnTotals : EnginePnd3Fixture {
     // Keys typed into a box as a user types them, over its whole text.
     static void typeOver(CertificateReturnEditor& w, int box, const QString& keys)
     {
-        auto* edit = qobject_cast<QLineEdit*>(forms::qtWidget(w.txtFieldData(box)));
+        typeOver(w.txtFieldData(box), keys);
+    }
+    static void typeOver(forms::TextBox& box, const QString& keys)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(forms::qtWidget(box));
         ASSERT_TRUE(edit);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, keys);
     }
+
+    // A return's two certificates: 1/001 paid 15,000.00 with tax 450.00,
+    // 1/002 paid 20,000.00 with 600.00; both savable by the certificate
+    // window.
+    void storeTwo(const Member& m)
+    {
+        forget();
+        for (const char* table : {"BIHARKNATIJAI", "PND3", "PND53", "PND_DETAIL"})
+            run(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        first = storeSavable({QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("นาย ก"), {}, m.flags},
+                             "15000", "450");
+        storeSavable({QStringLiteral("1"), QStringLiteral("002"), QStringLiteral("นาย ข"), {}, m.flags}, "20000", "600");
+    }
+
+    // How certificate 1/001's tax becomes 999.00 after the return was saved.
+    enum class Change { CertificateWindow, OtherMachine };
+    void changeFirstTax(Change how)
+    {
+        if (how == Change::OtherMachine) {
+            OtherMachine(*db).run(QStringLiteral("UPDATE BIHARKNATIJAI SET TYPE1_HARKWI = 999 WHERE ID = %1").arg(first));
+            return;
+        }
+        // The certificate window: Edit, row 1's tax typed over on its tab,
+        // Save, no print.
+        frmBiNaTiJai5& c = shownWindow<frmBiNaTiJai5>();
+        ASSERT_EQ(c.txtFieldData(1).Text(), QStringLiteral("001"));
+        certtest::click(c, QStringLiteral("Edit"));
+        auto* bar = forms::qtWidget(c.SSTab1)->findChild<QTabBar*>();
+        ASSERT_TRUE(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(certificate::TabOfRow(1)).center());
+        typeOver(c.txtHarkWi(1), QStringLiteral("999"));
+        QTest::keyClick(forms::qtWidget(c.txtHarkWi(1)), Qt::Key_Tab);
+        msgs.answer(vb::vbNo);
+        certtest::click(c, QStringLiteral("Save"));
+        ASSERT_EQ(c.PrimaryCLS->mode(), RecordMode::Browse) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(Money::parse(stored(QStringLiteral("TYPE1_HARKWI"), QStringLiteral("1"), QStringLiteral("001"))).format(),
+                  QStringLiteral("999.00"));
+        msgs.clear();
+    }
+
+    // The export's file written to `name` through the export button:
+    // "income / tax" of its lines.
+    QString exported(CertificateReturnEditor& w, const QString& name)
+    {
+        const QString path = userFile(name);
+        dialogs->file(path);
+        QTest::mouseClick(forms::qtWidget(w.CommandExport), Qt::LeftButton);
+        const bool pnd53 = w.members().returnType == QLatin1String("PND53");
+        return exportedTotals(path, pnd53 ? 10 : 12);
+    }
+
+    qint32 first = 0;
 };
 
 }  // namespace
@@ -220,6 +290,172 @@ TEST_P(CertificateReturnTotals, TheComputedTotalsTakeNoTypingAndASaveWritesWhatT
         certtest::click(w, QStringLiteral("Save"));
         ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(storedTotals(type, QStringLiteral("1")), QStringLiteral("1,000.00|30.00|20.00|50.00"));
+    }
+}
+
+TEST_P(CertificateReturnTotals, ACertificateChangedAfterTheSaveStopsThePrintUntilTheTotalsAreWorkedAgain)
+{
+    copyShippedLayouts();
+    const struct {
+        const char* what;
+        Change how;
+    } changes[] = {
+        {"through the certificate window", Change::CertificateWindow},
+        {"by another machine after the window read it", Change::OtherMachine},
+    };
+    for (const Member& m : members()) {
+        for (const auto& c : changes) {
+            SCOPED_TRACE(std::string(m.name) + " changed " + c.what);
+            storeTwo(m);
+            CertificateReturnEditor& w = m.open();
+            const QString id = saveNew(w, {"1/001", "1/002"});
+            ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
+            ASSERT_EQ(shownTotals(w), QStringLiteral("35,000.00|1,050.00|0.00|1,050.00"));
+            EXPECT_FALSE(w.lblChanged.Visible()) << "the totals agree with the certificates";
+            changeFirstTax(c.how);
+
+            // The print reads the certificates again: the stored totals are
+            // behind them, and nothing is printed.
+            msgs.clear();
+            certtest::click(w, QStringLiteral("Print"));
+            forms::FormRegistry::instance().collect();
+            EXPECT_TRUE(viewers().empty());
+            ASSERT_EQ(msgs.shown().size(), 1u) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
+            const QString refusal = msgs.last().prompt;
+            SCOPED_TRACE(refusal.toStdString());
+            EXPECT_TRUE(refusal.startsWith(QStringLiteral("พิมพ์แบบไม่ได้: ยอดรวมที่บันทึกไว้ในแบบ ") + w.members().formName));
+            EXPECT_TRUE(refusal.contains(QStringLiteral("ยอดที่บันทึกไว้: เงินได้ 35,000.00 ภาษี 1,050.00")));
+            EXPECT_TRUE(refusal.contains(QStringLiteral("ยอดของหนังสือรับรองตอนนี้: เงินได้ 35,000.00 ภาษี 1,599.00")));
+            EXPECT_TRUE(refusal.contains(QStringLiteral("\n1/001 นาย ก: ภาษี 450.00 เป็น 999.00\n")));
+            EXPECT_FALSE(refusal.contains(QStringLiteral("1/002")));
+            EXPECT_TRUE(refusal.endsWith(QStringLiteral("กดปุ่มจัดเก็บข้อมูล จากนั้นจึงพิมพ์แบบ")));
+            // The window shows the certificate as it is now, and says so.
+            EXPECT_TRUE(w.lblChanged.Visible());
+            EXPECT_TRUE(w.lblChanged.Caption().contains(QStringLiteral("1/001 นาย ก"))) << w.lblChanged.Caption().toStdString();
+            EXPECT_EQ(gridColumns(w, {certgrid::ColNumber, certgrid::ColTax}),
+                      (QStringList{QStringLiteral("1/001|999.00"), QStringLiteral("1/002|600.00")}));
+            EXPECT_EQ(shownTotals(w), QStringLiteral("35,000.00|1,050.00|0.00|1,050.00")) << "as stored, until Edit";
+
+            // Edit works the totals again at once; Save keeps them.
+            certtest::click(w, QStringLiteral("Edit"));
+            EXPECT_EQ(shownTotals(w), QStringLiteral("35,000.00|1,599.00|0.00|1,599.00"));
+            EXPECT_FALSE(w.lblChanged.Visible());
+            msgs.clear();
+            msgs.answer(vb::vbNo);
+            certtest::click(w, QStringLiteral("Save"));
+            ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(storedTotals(QString::fromLatin1(m.name), id), QStringLiteral("35,000.00|1,599.00|0.00|1,599.00"));
+            // The link kept takes the certificate's sums of now.
+            EXPECT_TRUE(linkedSums(id, QString::fromLatin1(m.name)).contains(QStringLiteral("%1 15,000.00/999.00").arg(first)));
+
+            // Printed now, the cover and the pages agree.
+            msgs.clear();
+            certtest::click(w, QStringLiteral("Print"));
+            EXPECT_TRUE(msgs.shown().empty()) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
+            const std::vector<ReportViewerWindow*> shown = viewers();
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(coverTotals(shown.front()->Report()), QStringLiteral("35,000.00 / 1,599.00"));
+            ASSERT_TRUE(shown.back()->rs);
+            EXPECT_EQ(pageTotals(*shown.back()->rs, w.members().pageShape().slotsPerPage),
+                      QStringLiteral("35,000.00 / 1,599.00"));
+        }
+    }
+}
+
+TEST_P(CertificateReturnTotals, AReturnShownBehindItsCertificatesSaysWhichOnesChanged)
+{
+    struct Case {
+        const char* what;
+        // Run by another machine after the save; {first} is 1/001's ID.
+        const char* change;
+        const char* named;  // the certificate the notice names; "": none named; nullptr: no notice
+        const char* listed; // a line of the notice's list (its tooltip)
+    } cases[] = {
+        {"nothing changed", nullptr, nullptr, nullptr},
+        {"a tax typed over", "UPDATE BIHARKNATIJAI SET TYPE1_HARKWI = 999 WHERE ID = {first}", "1/001 นาย ก",
+         "1/001 นาย ก: ภาษี 450.00 เป็น 999.00"},
+        {"an income and its tax changed",
+         "UPDATE BIHARKNATIJAI SET TYPE1_AMOUNT = 16000, TYPE1_HARKWI = 480 WHERE ID = {first}", "1/001 นาย ก",
+         "1/001 นาย ก: เงินได้ 15,000.00 เป็น 16,000.00, ภาษี 450.00 เป็น 480.00"},
+        {"a certificate taken off the return's month",
+         "UPDATE BIHARKNATIJAI SET P3 = '0', P53 = '0' WHERE ID = {first}", "1/001 นาย ก",
+         "1/001 นาย ก: ไม่อยู่ในรายการของแบบนี้แล้ว"},
+        {"links kept before their sums were",
+         "UPDATE PND_DETAIL SET LINKED_INCOME = NULL, LINKED_TAX = NULL;"
+         "UPDATE BIHARKNATIJAI SET TYPE1_HARKWI = 999 WHERE ID = {first}",
+         "", "หนังสือรับรอง 2 ใบเชื่อมกับแบบไว้ก่อนที่โปรแกรมจะเก็บยอดของแต่ละใบ จึงบอกไม่ได้ว่าใบใดในนั้นเปลี่ยน"},
+    };
+    for (const Member& m : members()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(m.name) + " " + c.what);
+            storeTwo(m);
+            storeSavable({QStringLiteral("1"), QStringLiteral("003"), QStringLiteral("นาย ค"), {}, m.flags}, "100", "3");
+            CertificateReturnEditor& adding = m.open();
+            const QString id = saveNew(adding, {"1/001", "1/002"});
+            const QString other = saveNew(adding, {"1/003"});
+            if (c.change) {
+                QString sql = QString::fromUtf8(c.change);
+                sql.replace(QStringLiteral("{first}"), QString::number(first));
+                OtherMachine machine(*db);
+                for (const QString& statement : sql.split(QLatin1Char(';')))
+                    machine.run(statement);
+            }
+
+            // A window opened afresh shows the returns one after the other.
+            forget();
+            CertificateReturnEditor& w = m.open();
+            certtest::click(w, QStringLiteral("FirstRecord"));
+            if (w.txtFieldData(CertificateReturnEditor::BoxId).Text() != id)
+                certtest::click(w, QStringLiteral("NextRecord"));
+            ASSERT_EQ(w.txtFieldData(CertificateReturnEditor::BoxId).Text(), id);
+            EXPECT_TRUE(msgs.shown().empty()) << "a notice, not a message";
+            EXPECT_EQ(w.lblChanged.Visible(), c.named != nullptr);
+            if (c.named) {
+                EXPECT_TRUE(w.lblChanged.Caption().contains(QString::fromUtf8(c.named)))
+                    << w.lblChanged.Caption().toStdString();
+                EXPECT_TRUE(w.lblChanged.ToolTipText().split(QLatin1Char('\n')).contains(QString::fromUtf8(c.listed)))
+                    << w.lblChanged.ToolTipText().toStdString();
+            }
+            // The other return agrees with its certificate.
+            certtest::click(w, QStringLiteral("FirstRecord"));
+            if (w.txtFieldData(CertificateReturnEditor::BoxId).Text() != other)
+                certtest::click(w, QStringLiteral("NextRecord"));
+            ASSERT_EQ(w.txtFieldData(CertificateReturnEditor::BoxId).Text(), other);
+            EXPECT_FALSE(w.lblChanged.Visible());
+        }
+    }
+}
+
+TEST_P(CertificateReturnTotals, TheExportOfChangedCertificatesIsRefusedUntilTheTotalsAreWorkedAgain)
+{
+    run(QStringLiteral("UPDATE Company SET IS_EXPORT_ONLINE = 'Y'"));
+    for (const Member& m : members()) {
+        SCOPED_TRACE(m.name);
+        storeTwo(m);
+        CertificateReturnEditor& w = m.open();
+        saveNew(w, {"1/001", "1/002"});
+        ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
+        changeFirstTax(Change::OtherMachine);
+
+        msgs.clear();
+        QTest::mouseClick(forms::qtWidget(w.CommandExport), Qt::LeftButton);
+        ASSERT_EQ(msgs.shown().size(), 1u) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
+        const QString refusal = msgs.last().prompt;
+        SCOPED_TRACE(refusal.toStdString());
+        EXPECT_TRUE(refusal.startsWith(QStringLiteral("สร้างเอกสารนำส่งภาษี online ไม่ได้: ยอดรวมที่บันทึกไว้ในแบบ ")));
+        EXPECT_TRUE(refusal.contains(QStringLiteral("\n1/001 นาย ก: ภาษี 450.00 เป็น 999.00\n")));
+        EXPECT_TRUE(refusal.endsWith(QStringLiteral("จากนั้นจึงสร้างเอกสารนำส่ง")));
+        EXPECT_TRUE(dialogs->shown().isEmpty()) << "no file is asked for";
+
+        certtest::click(w, QStringLiteral("Edit"));
+        msgs.clear();
+        msgs.answer(vb::vbNo);
+        certtest::click(w, QStringLiteral("Save"));
+        ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse) << prompts(msgs).join(QLatin1Char('\n')).toStdString();
+        msgs.clear();
+        EXPECT_EQ(exported(w, QString::fromLatin1(m.name) + QStringLiteral(".txt")), QStringLiteral("35,000.00 / 1,599.00"));
+        ASSERT_EQ(msgs.shown().size(), 1u);
+        EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("สร้างเอกสารเรียบร้อย"))) << msgs.last().prompt.toStdString();
     }
 }
 

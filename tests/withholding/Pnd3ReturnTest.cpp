@@ -152,6 +152,9 @@ TEST_P(Pnd3Return, ASavedReturnLinksExactlyItsTickedCertificates)
     frmPND3& w = pnd3();
     const QString id = saveNew(w, {"1/1", "1/3"});
     EXPECT_EQ(links(id), (std::vector<qint32>{first, third}));
+    // Each link keeps the income and tax its certificate gave the totals.
+    EXPECT_EQ(linkedSums(id), (QStringList{QStringLiteral("%1 1,500.00/45.00").arg(first),
+                                           QStringLiteral("%1 300.00/9.00").arg(third)}));
     // Browsing the saved return: its branch can no longer be typed into.
     EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
     EXPECT_FALSE(w.txtFieldData(frmPND3::BoxBranch).Enabled());
@@ -179,6 +182,8 @@ TEST_P(Pnd3Return, ASavedReturnLinksExactlyItsTickedCertificates)
     certtest::click(w, QStringLiteral("Save"));
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxId).Text(), id);
     EXPECT_EQ(links(id), (std::vector<qint32>{first, second}));
+    EXPECT_EQ(linkedSums(id), (QStringList{QStringLiteral("%1 1,500.00/45.00").arg(first),
+                                           QStringLiteral("%1 2,000.00/60.00").arg(second)}));
     EXPECT_EQ(rowCount(QStringLiteral("SELECT * FROM PND_DETAIL WHERE PND_TYPE = 'PND53'")), 1);
     // The totals as stored.
     EXPECT_EQ(w.txtFieldData(frmPND3::BoxIncomeTotal).Text(), QStringLiteral("3,500.00"));

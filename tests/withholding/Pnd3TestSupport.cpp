@@ -1,11 +1,13 @@
 #include "Pnd3TestSupport.h"
 
 #include "core/globals/sysGlobal.h"
+#include "core/values/Money.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/os/Files.h"
 #include "platform/reports/Report.h"
 #include "platform/vb/Convert.h"
+#include "withholding/certificates/CertificateRows.h"
 #include "withholding/returns/CertificateGridColumns.h"
 
 #include "PictureCheck.h"
@@ -100,6 +102,16 @@ qint32 Pnd3Fixture::store(const Certificate& c)
     return vb::TextOf(rs.value(0)).toInt();
 }
 
+qint32 Pnd3Fixture::storeSavable(Certificate c, const char* amount, const char* tax)
+{
+    c.lines.clear();
+    for (const IncomeRow& row : certificate::IncomeRows()) {
+        const bool first = c.lines.empty();
+        c.lines.push_back({row.code, first ? amount : "0", first ? tax : "0", "3"});
+    }
+    return store(c);
+}
+
 QStringList Pnd3Fixture::gridColumns(CertificateReturnEditor& w, std::initializer_list<int> columns)
 {
     QStringList rows;
@@ -153,6 +165,23 @@ std::vector<qint32> Pnd3Fixture::links(const QString& returnId, const QString& t
     return ids;
 }
 
+QStringList Pnd3Fixture::linkedSums(const QString& returnId, const QString& type)
+{
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("SELECT BIHARKNATIJAI_ID, LINKED_INCOME, LINKED_TAX FROM PND_DETAIL WHERE PND_TYPE = ? AND "
+                           "PND_ID = ? ORDER BY BIHARKNATIJAI_ID"),
+            *gConnection, ado::adOpenStatic, ado::adLockReadOnly, ado::adCmdText,
+            {vb::Variant(type), vb::Variant(returnId.toInt())});
+    const auto amount = [&rs](int field) {
+        const vb::Variant v = rs.value(field);
+        return v.isNull() ? QStringLiteral("-") : Money::parse(vb::TextOf(v)).format();
+    };
+    QStringList out;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        out << vb::TextOf(rs.value(0)) + QLatin1Char(' ') + amount(1) + QLatin1Char('/') + amount(2);
+    return out;
+}
+
 QString Pnd3Fixture::saveNew(CertificateReturnEditor& w, std::initializer_list<const char*> ticks)
 {
     addReturn(w);
@@ -178,13 +207,15 @@ void Pnd3Fixture::checkFootAt1366(CertificateReturnEditor& w, const QString& pic
     picturecheck::CheckPicture(w, picture);
     ASSERT_TRUE(w.CommandExport.Visible());
     using E = CertificateReturnEditor;
-    const std::pair<const char*, forms::Control*> foot[] = {
+    std::vector<std::pair<const char*, forms::Control*>> foot = {
         {"income total", &w.txtFieldData(E::BoxIncomeTotal)},
         {"tax total", &w.txtFieldData(E::BoxTaxTotal)},
         {"surcharge", &w.txtFieldData(E::BoxSurcharge)},
         {"tax and surcharge", &w.txtFieldData(E::BoxTaxAndSurcharge)},
         {"export button", &w.CommandExport},
     };
+    if (w.lblChanged.Visible())
+        foot.emplace_back("notice of certificates changed", &w.lblChanged);
     // Taller than the main window's area, the window scrolls to its foot;
     // the record toolbar, its buttons and its record counter stay in sight
     // above the scrolled part.
@@ -323,6 +354,27 @@ QStringList exportRecords(const QStringList& records, int firstLineField, Income
 
 }  // namespace
 
+QString Pnd3Fixture::coverTotals(reports::Report& cover)
+{
+    return cover.text(QStringLiteral("TextAmount")) + QLatin1Char('.') + cover.text(QStringLiteral("TextAmount2"))
+           + QStringLiteral(" / ") + cover.text(QStringLiteral("TextHarkvi")) + QLatin1Char('.')
+           + cover.text(QStringLiteral("TextHarkvi2"));
+}
+
+QString Pnd3Fixture::pageTotals(ado::Recordset& pages, int slotsPerPage)
+{
+    return pagedLines(pages, slotsPerPage).text();
+}
+
+QString Pnd3Fixture::exportedTotals(const QString& path, int firstLineField)
+{
+    QStringList records = os::ReadLinesCp874(path);
+    records.removeAll(QString());
+    IncomeAndTax lines;
+    exportRecords(records, firstLineField, lines);
+    return lines.text();
+}
+
 void Pnd3Fixture::expectHandedOut(CertificateReturnEditor& w, std::initializer_list<const char*> ticks,
                                   int firstLineField, const HandedOut& expected)
 {
@@ -342,16 +394,13 @@ void Pnd3Fixture::expectHandedOut(CertificateReturnEditor& w, std::initializer_l
     reports::Report& cover = shown.front()->Report();
     EXPECT_EQ(cover.text(QStringLiteral("TextRecCount")), expected.entries);
     EXPECT_EQ(cover.text(QStringLiteral("TextPages")), expected.pages);
-    EXPECT_EQ(cover.text(QStringLiteral("TextAmount")) + QLatin1Char('.') + cover.text(QStringLiteral("TextAmount2"))
-                  + QStringLiteral(" / ") + cover.text(QStringLiteral("TextHarkvi")) + QLatin1Char('.')
-                  + cover.text(QStringLiteral("TextHarkvi2")),
-              expected.total);
+    EXPECT_EQ(coverTotals(cover), expected.total);
     ASSERT_TRUE(shown.back()->rs);
     ado::Recordset& pages = *shown.back()->rs;
     const int slotsPerPage = w.members().pageShape().slotsPerPage;
     EXPECT_EQ(QString::number(pages.RecordCount()), expected.pages);
     EXPECT_EQ(pageSlots(pages, slotsPerPage), expected.filledSlots);
-    EXPECT_EQ(pagedLines(pages, slotsPerPage).text(), expected.total);
+    EXPECT_EQ(pageTotals(pages, slotsPerPage), expected.total);
 
     const QString path = userFile(QStringLiteral("handed-out.txt"));
     dialogs->file(path);

@@ -47,6 +47,10 @@ protected:
     frmPND3& pnd3();
     // A stored certificate; its ID.
     static qint32 store(const Certificate& c);
+    // A stored certificate the certificate window can save again as it
+    // stands: every income row rated 3 %, row 1 paid `amount` with tax
+    // `tax`, the others nothing (c's lines are not read); its ID.
+    static qint32 storeSavable(Certificate c, const char* amount, const char* tax);
     // A date of this month, this Buddhist year ("15/mm/yyyy"), and the
     // period's texts.
     static QString thisMonthDate(int day = 15);
@@ -64,6 +68,9 @@ protected:
     static void tick(CertificateReturnEditor& w, const QString& bookNumber);
     // The links of this type stored for a return, as sorted certificate IDs.
     static std::vector<qint32> links(const QString& returnId, const QString& type = QStringLiteral("PND3"));
+    // The same links with the income and tax each keeps, "id income/tax"
+    // ("12 1,500.00/45.00"; "-" for none), in the order of the IDs.
+    static QStringList linkedSums(const QString& returnId, const QString& type = QStringLiteral("PND3"));
     static QStringList prompts(const vb::ScriptedMsgBox& msgs);
     // A new return ticking the certificates given, saved, No to printing;
     // its ID.
@@ -73,8 +80,9 @@ protected:
     // With the export switched on: the window with its ticks passes the
     // picture check (`picture`), and on a 1366 x 768 screen, scrolled to
     // its foot, the totals and the export button are in sight, and the
-    // record toolbar with its counter still is; the foot's picture is
-    // written as `footPicture`.
+    // record toolbar with its counter still is (and the notice of
+    // certificates changed since the save, when shown); the foot's picture
+    // is written as `footPicture`.
     static void checkFootAt1366(CertificateReturnEditor& w, const QString& picture, const QString& footPicture);
 
     // What a return hands out for its ticked certificates.
@@ -94,6 +102,14 @@ protected:
     // and the file are as `expected` says; each page's sums are those of its
     // lines, and the lines of the pages and of the file add up to the
     // total. A record's three income lines start at field `firstLineField`.
+    // "income / tax" as the cover prints them ("35,000.00 / 1,050.00"),
+    // and as the attachment pages' lines add up (each page's sums checked
+    // against its lines).
+    static QString coverTotals(reports::Report& cover);
+    static QString pageTotals(ado::Recordset& pages, int slotsPerPage);
+    // "income / tax" of the income lines of an online-filing file, whose
+    // records' three income lines start at field `firstLineField`.
+    static QString exportedTotals(const QString& path, int firstLineField);
     void expectHandedOut(CertificateReturnEditor& w, std::initializer_list<const char*> ticks, int firstLineField,
                          const HandedOut& expected);
 };

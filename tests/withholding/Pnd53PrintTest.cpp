@@ -8,6 +8,7 @@
 #include "Pnd3TestSupport.h"
 
 #include "core/printing/ReportViewerWindow.h"
+#include "core/values/Money.h"
 #include "platform/ado/Recordset.h"
 #include "platform/os/Files.h"
 #include "platform/reports/Report.h"
@@ -85,13 +86,16 @@ TEST_P(Pnd53Print, OneViewerShowsTheCoverThenAPagePerSevenPayees)
         forget();
         run(QStringLiteral("DELETE FROM PND53"));
         run(QStringLiteral("DELETE FROM PND_DETAIL"));
-        // A stored return under section 65 quater, linking the first certificates.
+        // A stored return under section 65 quater, linking the first
+        // certificates, with their totals.
+        const QString income = Money::fromWhole(1000 * c.ticked).format();
+        const QString tax = Money::fromWhole(30 * c.ticked).format();
         run(QStringLiteral("INSERT INTO PND53 (ID, PND_MONTH, PND_YEAR, PUHARK, PUHARK_BRANCH, PUHARK_VATID, "
                            "PRINT_DATE, MT3, MT65, MT69, TYPE1, TYPE2, NORMAL, DOTRAN, INCOME_TOTAL, VAT_TOTAL, "
                            "MONEY_OTHER, VAT_OTHER_TOTAL, PAY_NAME) VALUES ('1', ?, ?, 'บริษัท ผู้จ่าย จำกัด', '12', "
-                           "'0105551234567', ?, '0', '1', '0', '1', '0', '1', '0', '0.00', '0.00', '0.00', '0.00', "
+                           "'0105551234567', ?, '0', '1', '0', '1', '0', '1', '0', ?, ?, '0.00', ?, "
                            "'นาง ผู้ลงนาม')"),
-            {QString::number(thisMonth()), thisYear(), thisMonthDate()});
+            {QString::number(thisMonth()), thisYear(), thisMonthDate(), income, tax, tax});
         run(QStringLiteral("INSERT INTO PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) SELECT 'PND53', 1, ID FROM "
                            "BIHARKNATIJAI WHERE ID <= ?"),
             {c.ticked});

@@ -12,13 +12,24 @@ namespace certgrid {
 TickTotals WalkTicks(const LineTable& lines, const TickSelection& ticks)
 {
     TickTotals totals;
+    for (const CertificateSums& certificate : WalkTickedCertificates(lines, ticks)) {
+        ++totals.certificates;
+        totals.paid += certificate.paid;
+        totals.tax += certificate.tax;
+    }
+    return totals;
+}
+
+std::vector<CertificateSums> WalkTickedCertificates(const LineTable& lines, const TickSelection& ticks)
+{
+    std::vector<CertificateSums> out;
     bool inTicked = false;
     for (int line = 0; line < lines.lineCount(); ++line) {
         if (lines.value(line, ColAmount).isEmpty() || lines.value(line, ColTax).isEmpty())
             continue;
         switch (ticks.mark(lineGridRow(line))) {
         case TickMark::Ticked:
-            ++totals.certificates;
+            out.push_back({line, Money(), Money()});
             inTicked = true;
             break;
         case TickMark::Unticked:
@@ -29,10 +40,10 @@ TickTotals WalkTicks(const LineTable& lines, const TickSelection& ticks)
                 continue;
             break;
         }
-        totals.paid += lines.amount(line, ColAmount);
-        totals.tax += lines.amount(line, ColTax);
+        out.back().paid += lines.amount(line, ColAmount);
+        out.back().tax += lines.amount(line, ColTax);
     }
-    return totals;
+    return out;
 }
 
 std::vector<TickedCertificate> TickedCertificates(const LineTable& lines, const TickSelection& ticks)

@@ -27,6 +27,16 @@ struct TickTotals {
 // amount) raises a type mismatch naming its line, never adds nought.
 TickTotals WalkTicks(const LineTable& lines, const TickSelection& ticks);
 
+// The same walk, certificate by certificate: each ticked certificate the
+// walk counts, by its certificate line, with the income and tax of the
+// lines it adds. The totals are their sums.
+struct CertificateSums {
+    int line = 0;
+    Money paid;
+    Money tax;
+};
+std::vector<CertificateSums> WalkTickedCertificates(const LineTable& lines, const TickSelection& ticks);
+
 // The lines of each ticked certificate, numbered from 0: its certificate
 // line, then its continuation lines (lines below with no mark, up to the
 // next certificate line or the last line).

@@ -6,16 +6,17 @@
 #include "platform/ado/ForwardRead.h"
 #include "platform/ado/PreparedCommand.h"
 #include "platform/vb/Convert.h"
+#include "withholding/returns/LineEntryValues.h"
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <variant>
 
 ReturnLinks::ReturnLinks(QString returnType)
     : m_type(std::move(returnType)),
       m_insert(std::make_shared<ado::PreparedCommand>(
-          QStringLiteral("insert into PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID) values (?, ?, ?)")))
+          QStringLiteral("insert into PND_DETAIL (PND_TYPE, PND_ID, BIHARKNATIJAI_ID, LINKED_INCOME, LINKED_TAX) "
+                         "values (?, ?, ?, ?, ?)")))
 {
 }
 
@@ -33,13 +34,15 @@ QString ReturnLinks::linksQuery()
     return QStringLiteral("select * from PND_DETAIL where PND_TYPE = ? and PND_ID = ?");
 }
 
-std::vector<qint32> ReturnLinks::linked(const std::optional<qint32>& returnId, LinesAsRead* asRead) const
+std::vector<ReturnLinks::Link> ReturnLinks::read(const std::optional<qint32>& returnId, LinesAsRead* asRead) const
 {
-    std::vector<qint32> ids;
+    std::vector<Link> links;
     if (!returnId)
-        return ids;
+        return links;
     ado::ForwardRead read(*gConnection, linksQuery(), {vb::Variant(m_type), vb::Variant(*returnId)});
     const int certificate = read.indexOf(QStringLiteral("BIHARKNATIJAI_ID"));
+    const int income = read.indexOf(QStringLiteral("LINKED_INCOME"));
+    const int tax = read.indexOf(QStringLiteral("LINKED_TAX"));
     while (read.next()) {
         if (asRead)
             asRead->add(read);
@@ -48,45 +51,79 @@ std::vector<qint32> ReturnLinks::linked(const std::optional<qint32>& returnId, L
             continue;
         // A whole number as the column holds it is the ID; any other value
         // counts when its text is one.
+        Link link;
         if (const qint32* whole = std::get_if<qint32>(&v.storage())) {
-            ids.push_back(*whole);
-            continue;
+            link.certificate = *whole;
+        } else {
+            bool ok = false;
+            link.certificate = vb::TextOf(v).trimmed().toInt(&ok);
+            if (!ok)
+                continue;
         }
-        bool ok = false;
-        const qint32 id = vb::TextOf(v).trimmed().toInt(&ok);
-        if (ok)
-            ids.push_back(id);
+        link.income = lineentry::AmountOf(read.value(income));
+        link.tax = lineentry::AmountOf(read.value(tax));
+        links.push_back(link);
     }
+    return links;
+}
+
+std::vector<qint32> ReturnLinks::linked(const std::optional<qint32>& returnId, LinesAsRead* asRead) const
+{
+    std::vector<qint32> ids;
+    for (const Link& link : read(returnId, asRead))
+        ids.push_back(link.certificate);
     return ids;
 }
 
-void ReturnLinks::save(qint32 returnId, const std::vector<qint32>& certificates) const
+void ReturnLinks::save(qint32 returnId, const std::vector<Linking>& certificates) const
 {
-    const std::set<qint32> wanted(certificates.begin(), certificates.end());
-    std::map<qint32, int> stored;
-    for (qint32 id : linked(returnId))
-        ++stored[id];
+    std::map<qint32, const Linking*> wanted;
+    for (const Linking& certificate : certificates)
+        wanted.emplace(certificate.certificate, &certificate);
+    struct Stored {
+        int count = 0;
+        Link first;
+    };
+    std::map<qint32, Stored> stored;
+    for (const Link& link : read(returnId)) {
+        Stored& s = stored[link.certificate];
+        if (s.count++ == 0)
+            s.first = link;
+    }
     ado::Connection& connection = *gConnection;
-    // Links to certificates no longer wanted, and second links, go first.
-    for (const auto& [certificate, count] : stored) {
-        if (wanted.count(certificate) && count == 1)
+    const vb::Variant type(m_type);
+    const vb::Variant id(returnId);
+    // Links to certificates no longer wanted, and second links, go first;
+    // a single link kept takes the amounts of now when it holds others.
+    for (const auto& [certificate, s] : stored) {
+        const auto it = wanted.find(certificate);
+        if (it != wanted.end() && s.count == 1) {
+            const Linking& now = *it->second;
+            if (s.first.income != now.income || s.first.tax != now.tax) {
+                connection.Execute(QStringLiteral("update PND_DETAIL set LINKED_INCOME = ?, LINKED_TAX = ? "
+                                                  "where PND_TYPE = ? and PND_ID = ? and BIHARKNATIJAI_ID = ?"),
+                                   {vb::Variant(now.income.toCurrency()), vb::Variant(now.tax.toCurrency()), type, id,
+                                    vb::Variant(certificate)});
+            }
             continue;
+        }
         connection.Execute(
             QStringLiteral("delete from PND_DETAIL where PND_TYPE = ? and PND_ID = ? and BIHARKNATIJAI_ID = ?"),
-            {vb::Variant(m_type), vb::Variant(returnId), vb::Variant(certificate)});
+            {type, id, vb::Variant(certificate)});
     }
     // The new links go in one by one on the INSERT kept prepared from one
     // save to the next.
-    const vb::Variant type(m_type);
-    const vb::Variant id(returnId);
-    for (qint32 certificate : wanted) {
+    for (const auto& [certificate, linking] : wanted) {
         const auto it = stored.find(certificate);
-        if (it != stored.end() && it->second == 1)
+        if (it != stored.end() && it->second.count == 1)
             continue;
         const vb::Variant linkedId(certificate);
-        const ado::PreparedCommand::Value values[] = {ado::PreparedCommand::Value::of(type),
-                                                      ado::PreparedCommand::Value::of(id),
-                                                      ado::PreparedCommand::Value::of(linkedId)};
+        const vb::Variant income(linking->income.toCurrency());
+        const vb::Variant tax(linking->tax.toCurrency());
+        const ado::PreparedCommand::Value values[] = {
+            ado::PreparedCommand::Value::of(type),     ado::PreparedCommand::Value::of(id),
+            ado::PreparedCommand::Value::of(linkedId), ado::PreparedCommand::Value::of(income),
+            ado::PreparedCommand::Value::of(tax)};
         m_insert->Execute(connection, values);
     }
 }

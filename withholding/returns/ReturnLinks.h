@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/values/Money.h"
+
 #include <QString>
 
 #include <memory>
@@ -13,9 +15,11 @@ class PreparedCommand;
 }
 
 // The links of one kind of return to its certificates (PND_DETAIL rows of
-// one PND_TYPE): which certificates a return lists. Every value reaches
-// the database as a bound parameter. The writes run on gConnection in
-// whatever transaction the caller holds.
+// one PND_TYPE): which certificates a return lists, and each one's income
+// and tax as the return's save took them (LINKED_INCOME, LINKED_TAX), so
+// that a certificate changed since can be told. Every value reaches the
+// database as a bound parameter. The writes run on gConnection in whatever
+// transaction the caller holds.
 class ReturnLinks {
 public:
     explicit ReturnLinks(QString returnType);
@@ -30,16 +34,33 @@ public:
     // the marks in that order.
     static QString linksQuery();
 
-    // The certificate IDs linked to the return, one per link row (a
-    // certificate linked twice is there twice); none for no ID. Each row
-    // read (linksQuery's) is added to `asRead` when given: its caller
-    // begins and ends it.
+    // One link row: the certificate, and its income and tax as the save
+    // that linked it took them (none for a link written before they were
+    // kept, or holding no amount).
+    struct Link {
+        qint32 certificate = 0;
+        std::optional<Money> income;
+        std::optional<Money> tax;
+    };
+    // The return's link rows, one per row (a certificate linked twice is
+    // there twice); none for no ID. Each row read (linksQuery's) is added
+    // to `asRead` when given: its caller begins and ends it.
+    std::vector<Link> read(const std::optional<qint32>& returnId, LinesAsRead* asRead = nullptr) const;
+    // The certificate IDs of those rows.
     std::vector<qint32> linked(const std::optional<qint32>& returnId, LinesAsRead* asRead = nullptr) const;
 
+    // A certificate to link, with its income and tax as the return takes
+    // them now.
+    struct Linking {
+        qint32 certificate = 0;
+        Money income;
+        Money tax;
+    };
     // Makes the return's links exactly `certificates`: one link each,
+    // carrying the income and tax given (a link kept is brought to them),
     // links to any other certificate (unticked, or no longer listed)
     // removed, duplicate links made one.
-    void save(qint32 returnId, const std::vector<qint32>& certificates) const;
+    void save(qint32 returnId, const std::vector<Linking>& certificates) const;
 
     // Removes every link of the return.
     void remove(qint32 returnId) const;

@@ -42,13 +42,27 @@ void CertificateGrid::clear()
     m_view.showAll();
 }
 
-int CertificateGrid::fill(const BoundQuery& query, const LinkedIds& linkedIds)
+int CertificateGrid::fill(const BoundQuery& query, const LinkedIds& linkedIds, LineTableView::LoadedPlace place)
 {
-    clear();
-    const CertificateLines::Filled filled = m_lines.fill(query, linkedIds);
-    if (filled.found == 0)
+    // Read again, the rows stay shown until the new lines replace them; a
+    // read that fails shows what the lines hold then.
+    const bool again = place == LineTableView::LoadedPlace::SameCell;
+    if (!again)
+        clear();
+    CertificateLines::Filled filled;
+    try {
+        filled = m_lines.fill(query, linkedIds);
+    } catch (...) {
+        if (again)
+            m_view.showAll();
+        throw;
+    }
+    if (filled.found == 0) {
+        if (again)
+            m_view.showAll();
         return 0;
-    m_view.showLoaded();
+    }
+    m_view.showLoaded(place);
     return filled.listed;
 }
 

@@ -33,8 +33,10 @@ public:
     using LinkedIds = CertificateLines::LinkedIds;
     // CertificateLines::fill, the lines then shown in one pass. The label
     // column 960 wide with more than 8 certificates found, else 1200.
-    // Returns the number listed.
-    int fill(const BoundQuery& query, const LinkedIds& linkedIds);
+    // Returns the number listed. Lines read again (SameCell) keep the cell
+    // the grid was on where it is still there, unscrolled.
+    int fill(const BoundQuery& query, const LinkedIds& linkedIds,
+             LineTableView::LoadedPlace place = LineTableView::LoadedPlace::LastCell);
     // The marks as CertificateLines changes them (the line from 0, shown in
     // grid row line + 1), then shown.
     bool toggleMark(int line);

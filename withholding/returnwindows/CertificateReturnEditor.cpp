@@ -24,6 +24,7 @@
 #include <QDate>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -305,20 +306,25 @@ void CertificateReturnEditor::LoadCertificates()
     ComputeTotals();
 }
 
-void CertificateReturnEditor::reloadGrid()
+void CertificateReturnEditor::reloadGrid(LineTableView::LoadedPlace place)
 {
-    clearGrid();
-    setGridOperation();
+    const bool again = place == LineTableView::LoadedPlace::SameCell;
+    lblChanged.setVisible(false);
+    if (!again)
+        clearGrid();
+    setGridOperation(place);
     // The first row's date is current: in view with the marks beside it,
     // and no key toggles a mark until the user moves to one.
-    if (MSHFlexGrid1.Rows() > 1) {
+    if (!again && MSHFlexGrid1.Rows() > 1) {
         MSHFlexGrid1.setRow(1);
         MSHFlexGrid1.setCol(certgrid::ColDate);
     }
+    showChangedNotice();
 }
 
-void CertificateReturnEditor::setGridOperation()
+void CertificateReturnEditor::setGridOperation(LineTableView::LoadedPlace place)
 {
+    m_shownLinks.reset();
     if (!PrimaryCLS || PrimaryCLS->RecordCount() == 0)
         return;
     CertificateSelection selection;
@@ -339,23 +345,29 @@ void CertificateReturnEditor::setGridOperation()
         m_linksAsRead.begin(text(BoxId), {m_members.returnType, *id});
     else
         m_linksAsRead.forget();
+    std::vector<ReturnLinks::Link> links;
     std::vector<qint32> linked;
     bool linksRead = false;
-    m_grid.fill(BuildCertificateQuery(selection), [&]() -> const std::vector<qint32>& {
-        if (!PrimaryCLS->IsAddRec()) {
-            linked = m_links.linked(id, stored ? &m_linksAsRead : nullptr);
-            linksRead = true;
-        }
-        return linked;
-    });
+    m_grid.fill(
+        BuildCertificateQuery(selection),
+        [&]() -> const std::vector<qint32>& {
+            if (!PrimaryCLS->IsAddRec()) {
+                links = m_links.read(id, stored ? &m_linksAsRead : nullptr);
+                for (const ReturnLinks::Link& link : links)
+                    linked.push_back(link.certificate);
+                linksRead = true;
+            }
+            return linked;
+        },
+        place);
     // The grid asks for the links only when it lists a certificate: with
     // none listed they are read here.
     if (stored) {
-        if (linksRead)
-            m_linksAsRead.end();
-        else
-            m_linksAsRead.take(*gConnection, text(BoxId), {m_members.returnType, *id});
+        if (!linksRead)
+            links = m_links.read(id, &m_linksAsRead);
+        m_linksAsRead.end();
     }
+    m_shownLinks = std::move(links);
     tickedCount = qint16(linked.size());
 }
 
@@ -442,12 +454,24 @@ void CertificateReturnEditor::CountTickedPayees()
 // ---------------------------------------------------------------------------
 // Links
 
-std::vector<qint32> CertificateReturnEditor::tickedCertificateIds() const
+std::vector<ReturnLinks::Linking> CertificateReturnEditor::tickedLinkings() const
 {
-    std::vector<qint32> certificates;
+    // Each ticked certificate with what it adds to the totals (nothing for
+    // one the totals walk passes over).
+    std::map<int, certgrid::CertificateSums> sums;
+    for (const certgrid::CertificateSums& c : certgrid::WalkTickedCertificates(m_grid.lines(), m_grid.ticks()))
+        sums.emplace(c.line, c);
+    std::vector<ReturnLinks::Linking> certificates;
     for (const int line : certgrid::TickedCertificateLines(m_grid.ticks())) {
-        if (const std::optional<int> certificate = m_grid.lines().code(line, certgrid::ColId))
-            certificates.push_back(qint32(*certificate));
+        const std::optional<int> certificate = m_grid.lines().code(line, certgrid::ColId);
+        if (!certificate)
+            continue;
+        ReturnLinks::Linking linking{qint32(*certificate), Money(), Money()};
+        if (const auto it = sums.find(line); it != sums.end()) {
+            linking.income = it->second.paid;
+            linking.tax = it->second.tax;
+        }
+        certificates.push_back(linking);
     }
     return certificates;
 }
@@ -457,7 +481,7 @@ void CertificateReturnEditor::SaveDetailLinks()
     const std::optional<qint32> id = ReturnLinks::ReturnId(text(BoxId));
     if (!id)
         vb::Raise(vb::ErrNo::TypeMismatch, QStringLiteral("เลขที่แบบ \"%1\" ไม่ใช่ตัวเลข").arg(text(BoxId)));
-    m_links.save(*id, tickedCertificateIds());
+    m_links.save(*id, tickedLinkings());
 }
 
 void CertificateReturnEditor::writeRelatedRows()
@@ -472,7 +496,7 @@ void CertificateReturnEditor::writeRelatedRows()
     if (mode() == RecordMode::Adding)
         m_linksAsRead.forget();
     m_linksAsRead.check(*gConnection);
-    m_links.save(m_pendingLinks->returnId, tickedCertificateIds());
+    m_links.save(m_pendingLinks->returnId, tickedLinkings());
     m_linksAsRead.readWritten(*gConnection, text(BoxId), {m_members.returnType, m_pendingLinks->returnId});
     m_wroteLinks = true;
 }
@@ -593,6 +617,9 @@ void CertificateReturnEditor::recordShown()
 void CertificateReturnEditor::editingChanged(bool editing)
 {
     showMarksOpen();
+    if (mode() == RecordMode::Editing)
+        workTotalsAgain();
+    showChangedNotice();
     if (editing) {
         // The filing date is set by its picker only.
         txtFieldData(BoxPrintDate).setLocked(true);
@@ -642,6 +669,8 @@ QString CertificateReturnEditor::coverValue(const QString& source, int entries, 
 
 void CertificateReturnEditor::printReturn()
 {
+    // The certificates as they stand now, whoever changed them.
+    readCertificatesAgain();
     CountTickedPayees();
     // A return stored before its amounts were measured is not printed cut.
     if (const QString refusal = printedAmountRefusal(); !refusal.isEmpty()) {
@@ -649,6 +678,10 @@ void CertificateReturnEditor::printReturn()
                    QStringLiteral("พบข้อผิดพลาด"));
         return;
     }
+    // The cover prints the stored totals, the pages the certificates'
+    // lines: they agree, or nothing is printed.
+    if (refusedAsChanged(certreturn::Refused::Print))
+        return;
     // The cover counts the entries the pages number (a certificate of more
     // lines than a slot holds is more than one) and the pages they fill.
     auto entries = std::make_shared<const std::vector<returns::AttachmentEntry>>(pageEntries());
@@ -668,6 +701,9 @@ void CertificateReturnEditor::printReturn()
 
 void CertificateReturnEditor::ExportReturn()
 {
+    readCertificatesAgain();
+    if (refusedAsChanged(certreturn::Refused::Export))
+        return;
     returns::OnlineFilingExport exporter(CommonDialog1, m_members.pageShape().slotsPerPage, m_members.exportLine);
     exporter.run([this] { return createRecordset(); }, m_members.exportNotes);
 }

@@ -13,6 +13,7 @@
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/SSTab.h"
 #include "withholding/returns/CertificateReturnBoxes.h"
+#include "withholding/returns/ChangedCertificates.h"
 #include "withholding/returnwindows/CertificateGrid.h"
 #include "withholding/returns/CertificateReturnMembers.h"
 #include "withholding/returns/ReturnFormFit.h"
@@ -43,6 +44,14 @@ class Recordset;
 // them; of the four, only the surcharge is typed. Print fills the viewers
 // of the members' print plan (the cover by name, the attachment pages from
 // the ticks); the export writes the online-filing file from the same pages.
+//
+// A certificate the return holds may change after the save (its tax typed
+// over, here or on another machine): the stored totals then disagree with
+// the certificates' lines. A return shown so carries a notice naming the
+// certificates that moved; its print and its export read the certificates
+// again and are refused while they disagree (the cover and the attachment
+// pages, the file and the stored return, would differ); Edit reads them
+// again and works the totals from them at once, for Save to keep.
 class CertificateReturnEditor : public ReturnWindow, public CertificateReturnBoxes {
 public:
     forms::Adodc Adodc2{*this, QStringLiteral("Adodc2")};  // the signers (EMPLOYEE)
@@ -68,6 +77,8 @@ public:
     forms::Label ClearAll{Frame1, QStringLiteral("ClearAll")};
     forms::FlexGrid MSHFlexGrid1{Frame1, QStringLiteral("MSHFlexGrid1")};
     forms::CommandButton CommandExport{SSTab1.Page(0), QStringLiteral("CommandExport")};
+    // The notice of a return whose certificates changed since its save.
+    forms::Label lblChanged{SSTab1.Page(0), QStringLiteral("lblChanged")};
     forms::CommonDialog CommonDialog1{*this, QStringLiteral("CommonDialog1")};
     // The stored values the options, the period and the withholder show.
     forms::Frame fraHidden{*this, QStringLiteral("fraHidden")};
@@ -100,7 +111,9 @@ public:
     // The grid.
     void LoadCertificates();
     void clearGrid();
-    void setGridOperation();
+    // The grid filled; lines read again (`place` SameCell) keep the cell
+    // they were on.
+    void setGridOperation(LineTableView::LoadedPlace place = LineTableView::LoadedPlace::LastCell);
     // Ticks or unticks the row's certificate; only while the return is open
     // for change (added, edited, or found by a search).
     void ToggleTick(int row);
@@ -117,6 +130,11 @@ public:
     std::shared_ptr<ado::Recordset> createRecordset();
     void printReturn() override;
     void ExportReturn();
+    // The return shown against its certificates as the grid holds them:
+    // nothing when its totals agree with the ticks (or no return's links
+    // are shown: search criteria, the lists on another period). Open for
+    // change, the totals follow the ticks and agree once worked.
+    std::optional<certreturn::ChangedReturn> changesSinceSave() const;
 
 protected:
     explicit CertificateReturnEditor(CertificateReturnMembers members);
@@ -151,8 +169,22 @@ private:
     // The record's period shown in the lists, then its certificates and
     // links in the grid; its stored totals stay.
     void refreshPeriod();
-    // The grid filled for the period, the withholder and the links shown.
-    void reloadGrid();
+    // The grid filled for the period, the withholder and the links shown,
+    // its first line's date current; read again (SameCell), the grid keeps
+    // its cell. The notice follows.
+    void reloadGrid(LineTableView::LoadedPlace place = LineTableView::LoadedPlace::LastCell);
+    // Changes since the save (CertificateReturnChanges.cpp). The stored
+    // return's period and certificates read again into the grid, on its
+    // cell; only while the return is not open for change.
+    void readCertificatesAgain();
+    // The notice shown, with the certificates that moved, or hidden.
+    void showChangedNotice();
+    // Before a print or an export (the certificates read again): a return
+    // whose totals disagree with them is refused with the message naming
+    // them. True when refused.
+    bool refusedAsChanged(certreturn::Refused refused);
+    // At Edit: the certificates read again and the totals worked from them.
+    void workTotalsAgain();
     bool saveChecks();
     void defaultsOfNewReturn();
     // The entries of the attachment pages from the ticks: one a slot, a
@@ -160,7 +192,8 @@ private:
     std::vector<returns::AttachmentEntry> pageEntries() const;
     // Their page rows, with what every page repeats from the boxes.
     std::shared_ptr<ado::Recordset> pagesOf(const std::vector<returns::AttachmentEntry>& entries) const;
-    std::vector<qint32> tickedCertificateIds() const;
+    // The ticked certificates with the income and tax each gives the totals.
+    std::vector<ReturnLinks::Linking> tickedLinkings() const;
     // The marks change, and the totals follow them, only while the return is
     // open for change; the grid and its two links are enabled just then.
     bool marksOpen() const { return PrimaryCLS && isEditing(); }
@@ -200,6 +233,9 @@ private:
     // The links of the return shown, as read when it was shown: a save or
     // delete over links another machine changed since is refused.
     LinesAsRead m_linksAsRead;
+    // The link rows of the return shown, as read with the grid; none until
+    // a fill read them.
+    std::optional<std::vector<ReturnLinks::Link>> m_shownLinks;
     // A save under way: the return's ID and the certificates ticked, for
     // the links written in the record's transaction.
     struct PendingLinks {

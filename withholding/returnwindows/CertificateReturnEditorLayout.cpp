@@ -10,10 +10,13 @@ namespace {
 
 constexpr int kCertificateReturnOneLine = 315;
 constexpr int kCertificateReturnLabelHeight = 285;
+// The notice of certificates changed since the save: three lines beside
+// the export button.
+constexpr int kChangedNoticeHeight = 780;
 // The window's height around a grid of kShortestGrid; a taller grid makes
-// the window as much taller, so the totals and the export button below it
-// stay on the tab.
-constexpr int kWindowHeight = 11200;
+// the window as much taller, so the totals, the export button and the
+// notice below it stay on the tab.
+constexpr int kWindowHeight = 11200 + kChangedNoticeHeight - 375;
 constexpr int kShortestGrid = 2895;
 
 }  // namespace
@@ -173,4 +176,9 @@ void CertificateReturnEditor::layOutCertificates()
     CommandExport.setCaption(QStringLiteral("สร้างเอกสารนำส่งภาษี online"));
     CommandExport.Move(120, top + totalsTop + 1000, 3300, 375);
     CommandExport.setVisible(false);
+
+    lblChanged.Move(3540, top + totalsTop + 1000, 6900, kChangedNoticeHeight);
+    lblChanged.setWordWrap(true);
+    lblChanged.setForeColor(0x000000C0);
+    lblChanged.setVisible(false);
 }
