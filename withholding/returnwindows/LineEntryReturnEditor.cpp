@@ -397,7 +397,7 @@ void LineEntryReturnEditor::txtFieldData_Change(int Index)
     } else if (Index == m_members.boxes.surcharge) {
         if (refuseOversizedSurcharge())
             return;
-        if (!text(Index).isEmpty() && !headerLoading())
+        if (!headerLoading())
             vb::TryStep([this] { ComputeTotals(); });
     }
 }
