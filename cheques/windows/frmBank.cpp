@@ -2,7 +2,7 @@
 
 #include "cheques/printing/ChequePrinting.h"
 #include "cheques/chequedata/PrintChequeUtil.h"
-#include "cheques/chequedata/ChequeTemplateBoxes.h"
+#include "cheques/chequedata/ChequeItemEditor.h"
 #include "cheques/printing/frmSelectPrinter2.h"
 #include "core/data/CompanyRow.h"
 #include "core/desktop/ControlHelpers.h"
@@ -17,6 +17,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/MsgBox.h"
+#include "platform/vb/ScopedFlag.h"
 
 #include <QFileInfo>
 
@@ -55,15 +56,6 @@ int boxOfColumn(const QString& column)
     return -1;
 }
 
-const QStringList& itemCaptions()
-{
-    static const QStringList captions{QStringLiteral("A/C Payee Only"),   QStringLiteral("วันที่ออกเช็ค"),
-                                      QStringLiteral("จ่ายเช็คให้"),         QStringLiteral("///"),
-                                      QStringLiteral("จำนวนเงิน"),         QStringLiteral("จำนวนเงินตัวอักษร"),
-                                      QStringLiteral("ชื่อบริษัท"),         QStringLiteral("Logo ของเช็ค")};
-    return captions;
-}
-
 // The item list's entry and the edit box's caption of a layout column, for
 // the test print's message.
 QString describeColumn(const QString& column)
@@ -80,7 +72,7 @@ QString describeColumn(const QString& column)
     QString rest;
     for (const auto& [prefix, entry] : prefixes) {
         if (column.startsWith(prefix)) {
-            item = itemCaptions().at(entry);
+            item = ItemCaptions().at(entry);
             rest = column.mid(prefix.size());
             break;
         }
@@ -131,19 +123,11 @@ frmBank::frmBank() : DataEntryForm(QStringLiteral("frmBank"))
     fraEdit.Move(120, editTop, 4935, 4080);
     CboField.add(0, fraEdit).setStyle(forms::vbComboDropdownList);
     CboField(0).Move(120, 300, 4695, 315);
-    for (const QString& caption : itemCaptions())
+    for (const QString& caption : ItemCaptions())
         CboField(0).AddItem(caption);
-    struct EditRow {
-        int box;
-        const char* caption;
-        int upDown;  // 0: none
-    };
-    const EditRow rows[] = {{kEditX, "ตำแหน่งซ้าย", 1},    {kEditY, "ตำแหน่งบน", 2},
-                            {kEditFont, "แบบตัวอักษร", 0},  {kEditSize, "ขนาดตัวอักษร", 3},
-                            {kEditWidth, "ความยาวช่อง", 4}, {kEditHeight, "ความสูงโลโก้", 5}};
     const auto limit = [](int box) { return positionLimit(box).value_or(300); };
     int rowTop = 720;
-    for (const EditRow& row : rows) {
+    for (const EditBox& row : kEditBoxes) {
         lblLevel.add(row.box).setCaption(QString::fromUtf8(row.caption));
         lblLevel(row.box).Move(120, rowTop + 30, 1455, 285);
         const int width = row.box == kEditFont ? 2415 : 975;
@@ -251,7 +235,7 @@ frmBank::frmBank() : DataEntryForm(QStringLiteral("frmBank"))
     });
     CboField.handle(&forms::ComboBox::Click, [this](int Index) {
         if (Index == 0)
-            getFieldData();
+            switchItem();
         // A size chosen while adding or editing gives the preview its
         // scale: the sample boxes stand where the template puts them.
         if (Index == 3 && isAddEdit())
@@ -261,7 +245,7 @@ frmBank::frmBank() : DataEntryForm(QStringLiteral("frmBank"))
         switch (Index) {
         case 0: getPic(); break;
         case 1: chooseFont(); break;
-        case 2: setFieldData(); break;
+        case 2: setFieldData(); break;  // refused: told, the typing kept
         case 3: getFieldData(); break;
         case 4: printTest(); break;
         default: break;
@@ -297,7 +281,7 @@ void frmBank::afterLoad()
     SetPosition();
     loadCompanyNameAndLogo();
     tickSwitches();
-    enableSwitches();
+    enableEditor();
 }
 
 // --- the enabled state ---------------------------------------------------------
@@ -305,17 +289,33 @@ void frmBank::afterLoad()
 void frmBank::setEnableControl(bool enabled)
 {
     m_fieldsEnabled = enabled;
-    for (int i : {kEditX, kEditY, kEditFont, kEditSize, kEditWidth, kEditHeight})
-        txtLevelData(i).setEnabled(enabled);
-    ChkFontType.setEnabled(enabled);
-    enableSwitches();
+    enableEditor();
 }
 
-void frmBank::enableSwitches()
+void frmBank::enableEditor()
 {
-    const ChequeItem item = selectedItem();
-    CheckLogo.setEnabled(m_fieldsEnabled && item == ChequeItem::Logo);
-    chkcompany.setEnabled(m_fieldsEnabled && item == ChequeItem::Company);
+    // A box, arrow or switch takes typing only for a value the item has.
+    const ChequeItem item = m_editorItem;
+    for (const EditBox& e : kEditBoxes) {
+        const bool has = m_fieldsEnabled && EditedBox(item, e.box).has_value();
+        txtLevelData(e.box).setEnabled(has);
+        if (e.upDown != 0)
+            UpDown(e.upDown).setEnabled(has);
+    }
+    CmdField(1).setEnabled(m_fieldsEnabled && EditedBox(item, kEditFont).has_value());
+    ChkFontType.setEnabled(m_fieldsEnabled && SwitchBox(item, ChequeSwitch::Bold).has_value());
+    CheckLogo.setEnabled(m_fieldsEnabled && SwitchBox(item, ChequeSwitch::Logo).has_value());
+    chkcompany.setEnabled(m_fieldsEnabled && SwitchBox(item, ChequeSwitch::Company).has_value());
+}
+
+forms::CheckBox& frmBank::switchBox(ChequeSwitch which)
+{
+    switch (which) {
+    case ChequeSwitch::Bold: return ChkFontType;
+    case ChequeSwitch::Logo: return CheckLogo;
+    case ChequeSwitch::Company: break;
+    }
+    return chkcompany;
 }
 
 ChequeItem frmBank::selectedItem() const
@@ -364,88 +364,74 @@ void frmBank::movetextControl()
 void frmBank::getFieldData()
 {
     const ChequeItem item = selectedItem();
-    // Each copy by itself: one that fails leaves the others done.
-    const auto copy = [this](int from, int to) { txtLevelData(to).setText(txtFieldData(from).Text()); };
-    const auto tick = [](forms::CheckBox& box, const QString& text) {
-        const std::optional<double> n = wholeMm(text);
-        if (n)
-            box.setValue(*n != 0 ? forms::vbChecked : forms::vbUnchecked);
-    };
-    if (item == ChequeItem::Logo) {
-        copy(kLogoX, kEditX);
-        copy(kLogoY, kEditY);
-        copy(kLogoHeight, kEditHeight);
-        copy(kLogoWidth, kEditWidth);
-        tick(CheckLogo, txtFieldData(kLogoType).Text());
-        enableSwitches();
-        showLogo(switchOn(txtFieldData(kLogoType).Text()));
-        showCompanyName(switchOn(txtFieldData(kCompanyStatus).Text()));
-        return;
+    m_editorItem = item;
+    // A box of a value the item has not is emptied.
+    for (const EditBox& e : kEditBoxes) {
+        const std::optional<int> bound = EditedBox(item, e.box);
+        txtLevelData(e.box).setText(bound ? txtFieldData(*bound).Text() : QString());
     }
-    const ItemBoxes& b = kTextItems[std::size_t(item)];
-    copy(b.x, kEditX);
-    copy(b.y, kEditY);
-    copy(b.font, kEditFont);
-    copy(b.size, kEditSize);
-    copy(b.width, kEditWidth);
-    tick(ChkFontType, txtFieldData(b.bold).Text());
-    if (item == ChequeItem::Cross)
-        copy(kLogoHeight, kEditHeight);
-    if (item == ChequeItem::Company)
-        tick(chkcompany, txtFieldData(kCompanyStatus).Text());
-    enableSwitches();
+    const std::optional<int> bold = SwitchBox(item, ChequeSwitch::Bold);
+    ChkFontType.setValue(bold && switchOn(txtFieldData(*bold).Text()) ? forms::vbChecked : forms::vbUnchecked);
+    tickSwitches();
+    enableEditor();
 }
 
-void frmBank::setFieldData()
+bool frmBank::editorChanged()
 {
-    if (!positionsWithinCheque())
-        return;
-    const ChequeItem item = selectedItem();
-    const auto put = [this](int from, int to) { txtFieldData(to).setText(txtLevelData(from).Text()); };
-    if (item == ChequeItem::Logo) {
-        put(kEditX, kLogoX);
-        put(kEditY, kLogoY);
-        txtFieldData(kLogoType).setText(CheckValueText(CheckLogo));
-        put(kEditWidth, kLogoWidth);
-        put(kEditHeight, kLogoHeight);
-        return;
+    const ChequeItem item = m_editorItem;
+    for (const EditBox& e : kEditBoxes) {
+        const std::optional<int> bound = EditedBox(item, e.box);
+        if (bound && StoredEditText(txtLevelData(e.box).Text()) != txtFieldData(*bound).Text())
+            return true;
     }
-    const ItemBoxes& b = kTextItems[std::size_t(item)];
-    put(kEditX, b.x);
-    put(kEditY, b.y);
-    put(kEditFont, b.font);
-    put(kEditSize, b.size);
-    put(kEditWidth, b.width);
-    txtFieldData(b.bold).setText(CheckValueText(ChkFontType));
-    if (item == ChequeItem::Company)
-        txtFieldData(kCompanyStatus).setText(CheckValueText(chkcompany));
+    for (const ChequeSwitch which : kSwitches) {
+        const std::optional<int> bound = SwitchBox(item, which);
+        if (bound && (switchBox(which).Value() == forms::vbChecked) != (switchOn(txtFieldData(*bound).Text()) != 0))
+            return true;
+    }
+    return false;
 }
 
-bool frmBank::positionsWithinCheque()
+bool frmBank::setFieldData()
 {
-    std::vector<int> boxes = {kEditX, kEditY, kEditWidth};
-    if (selectedItem() == ChequeItem::Logo)
-        boxes.push_back(kEditHeight);
-    for (const int box : boxes) {
-        const double limit = *positionLimit(box);
-        if (chequeMillimetres(txtLevelData(box).Text(), limit))
+    const ChequeItem item = m_editorItem;
+    for (const EditBox& e : kEditBoxes) {
+        if (!EditedBox(item, e.box))
             continue;
-        vb::MsgBox(QStringLiteral("%1ของรายการ \"%2\" (\"%3\") ต้องเป็นจำนวนเต็มมิลลิเมตรตั้งแต่ 0 ถึง %4 "
-                                  "ให้อยู่ภายในเช็ค")
-                       .arg(lblLevel(box).Caption(), itemCaptions().at(int(selectedItem())), txtLevelData(box).Text())
-                       .arg(limit),
-                   vb::vbExclamation, kBankErrorTitle);
-        txtLevelData(box).SetFocus();
+        const QString refusal = EditRefusal(item, e.box, txtLevelData(e.box).Text());
+        if (refusal.isEmpty())
+            continue;
+        vb::MsgBox(refusal, vb::vbExclamation, kBankErrorTitle);
+        txtLevelData(e.box).SetFocus();
         return false;
+    }
+    for (const EditBox& e : kEditBoxes) {
+        if (const std::optional<int> bound = EditedBox(item, e.box))
+            txtFieldData(*bound).setText(StoredEditText(txtLevelData(e.box).Text()));
+    }
+    for (const ChequeSwitch which : kSwitches) {
+        if (const std::optional<int> bound = SwitchBox(item, which))
+            txtFieldData(*bound).setText(CheckValueText(switchBox(which)));
     }
     return true;
 }
 
+void frmBank::switchItem()
+{
+    if (m_restoringItem)
+        return;
+    // What was typed for the item left is kept as "บันทึก" keeps it; refused,
+    // the list goes back to that item with the typing.
+    if (isAddEdit() && selectedItem() != m_editorItem && editorChanged() && !setFieldData()) {
+        const vb::ScopedFlag restoring(m_restoringItem);
+        CboField(0).setListIndex(int(m_editorItem));
+        return;
+    }
+    getFieldData();
+}
+
 void frmBank::clearFieldData()
 {
-    for (int i : {kEditX, kEditY, kEditFont, kEditSize, kEditWidth, kEditHeight})
-        txtLevelData(i).setText(QString());
-    ChkFontType.setValue(forms::vbUnchecked);
     CboField(0).setListIndex(0);  // its Click loads the entry
 }
 
@@ -673,6 +659,9 @@ bool frmBank::beforeToolbarAction(RecordAction action)
             CboField(3).SetFocus();
             return false;
         }
+        // What the item editor holds is saved as "บันทึก" keeps it.
+        if (editorChanged() && !setFieldData())
+            return false;
         txtFieldData(kSizeBox).setText(QString::number(size));
         if (PrimaryCLS->IsAddRec()) {
             const QString key = vb::Format(PrimaryCLS->getNewKey(QStringLiteral("BankID")), QStringLiteral("0000"));

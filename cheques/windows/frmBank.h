@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cheques/chequedata/ChequeItemEditor.h"
 #include "cheques/windows/frmBankPreview.h"
 #include "core/record/DataEntryForm.h"
 #include "platform/forms/CheckBox.h"
@@ -65,9 +66,14 @@ public:
     ChequePreview preview();
 
     // The item editor: the selected item's bound values into the edit
-    // boxes, and back.
+    // boxes ("ยกเลิก"), and back ("บันทึก"): every value the item has is
+    // taken, or the first refused is told (naming its box, the item and
+    // what the box takes) and takes the focus, nothing taken, and the answer
+    // is false. A box of a value the item has not is empty and takes no
+    // typing. What the editor holds is taken the same way when another item
+    // is chosen (refused: the list goes back to the item) and at Save.
     void getFieldData();
-    void setFieldData();
+    bool setFieldData();
     void clearFieldData();
     // The preview: every box from the bound values, and the selected one
     // from the edit boxes.
@@ -92,16 +98,20 @@ private:
     void showChequePicture();
     void followSizeBox();
     void tickSwitches();
-    void enableSwitches();
+    void enableEditor();
+    void switchItem();
+    // The item editor holds a value other than the item's bound one.
+    bool editorChanged();
+    forms::CheckBox& switchBox(chequebox::ChequeSwitch which);
     // Box i's text as a whole number of millimetres (halves to even), or none.
     static std::optional<double> wholeMm(const QString& text);
     // A switch's text: 1 when it reads as a number other than 0.
     static qint32 switchOn(const QString& text);
-    // The item editor's positions and sizes are whole millimetres within
-    // the cheque; otherwise the first that is not is told and takes the
-    // focus, and the answer is false.
-    bool positionsWithinCheque();
 
     bool m_recordExisted = false;
     bool m_fieldsEnabled = false;
+    // The item whose values the item editor holds.
+    ChequeItem m_editorItem = ChequeItem::Cross;
+    // The list is put back on that item: its Click loads nothing.
+    bool m_restoringItem = false;
 };

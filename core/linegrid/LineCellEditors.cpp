@@ -122,6 +122,12 @@ void LineCellEditors::listen()
         m_listeners.push_back(list->Click.listen([this, c] { picked(c); }));
         m_listeners.push_back(
             list->KeyDown.listen([this, c](int& keyCode, int shift) { listKeyDown(c, keyCode, shift); }));
+        m_listeners.push_back(list->KeyPress.listen([this, c](int& keyAscii) { listEnterPressed(c, keyAscii); }));
+        m_listeners.push_back(list->LostFocus.listen([this, c] { takeTyped(c); }));
+        m_listeners.push_back(list->Change.listen([this, c] {
+            if (!m_loading && c == m_column)
+                m_listTyped = true;
+        }));
     }
     for (const auto& [column, box] : m_controls.boxes) {
         const int c = column;
@@ -154,8 +160,18 @@ LineEditorKind LineCellEditors::shownEditor() const
     return LineEditorKind::None;
 }
 
+bool LineCellEditors::endEdit()
+{
+    const bool taken = m_column < 0 || takeTyped(m_column);
+    hideAll();
+    return taken;
+}
+
 void LineCellEditors::hideAll()
 {
+    // What was typed into a shown list is taken or refused first.
+    if (m_column >= 0)
+        takeTyped(m_column);
     // A list with the focus gives it back to the grid: hidden, it would
     // hand it on to the window's next control.
     for (const auto& [column, list] : m_controls.lists) {
@@ -218,20 +234,9 @@ LineEditorKind LineCellEditors::open()
         m_line = line;
         m_column = column;
         place(*it->second);
-        {
-            // The cell's text into the list, picking nothing.
-            const auto guard = lowerPicks();
-            forms::ComboBox& list = *it->second;
-            // The entry of that text becomes the list's own, so that the
-            // list opens on it.
-            int index = -1;
-            for (int k = 0; k < list.ListCount() && index < 0; ++k)
-                index = list.List(k) == text ? k : -1;
-            if (list.Style() == forms::vbComboDropdownList || index >= 0)
-                list.setListIndex(index);
-            else
-                list.setText(text);
-        }
+        // The cell's text into the list, picking nothing; the entry of that
+        // text becomes the list's own, so that the list opens on it.
+        showCellIn(*it->second, text);
         it->second->setVisible(true);
         // The user's click or key in the grid: the keys go on in the list.
         if (grid.HasFocus())
@@ -296,6 +301,8 @@ void LineCellEditors::picked(int column)
 {
     if (!comboClickEnabled || column != m_column || !m_table.hasLine(m_line))
         return;
+    // A pick is no typing to take when the list is left.
+    m_listTyped = false;
     forms::ComboBox& list = *m_controls.lists.at(column);
     const QString text = list.Text();
     // The focus a click or the keys gave the list goes back to the grid,
@@ -309,6 +316,47 @@ void LineCellEditors::picked(int column)
     write(lineCellValue(declared(column), text), false);
     m_line = -1;
     m_column = -1;
+}
+
+bool LineCellEditors::takeTyped(int column)
+{
+    const auto it = m_controls.lists.find(column);
+    if (!m_listTyped || m_refusingTyped || it == m_controls.lists.end() || column != m_column
+        || !m_table.hasLine(m_line))
+        return true;
+    forms::ComboBox& list = *it->second;
+    const QString typed = list.Text();
+    const QString kept = m_table.shownText(m_line, column);
+    if (!list.Visible() || typed == kept) {
+        m_listTyped = false;
+        return true;
+    }
+    const LineColumn& col = declared(column);
+    const auto entry = std::find_if(col.entries.begin(), col.entries.end(),
+                                    [&](const LineListEntry& e) { return e.text == typed.trimmed(); });
+    m_listTyped = false;
+    if (entry != col.entries.end()) {
+        write(lineCellValue(col, entry->text), false);
+        return true;
+    }
+    const vb::ScopedFlag refusing(m_refusingTyped);
+    vb::MsgBox(listRefusal(col, typed), vb::vbExclamation);
+    showCellIn(list, kept);
+    return false;
+}
+
+void LineCellEditors::showCellIn(forms::ComboBox& list, const QString& text)
+{
+    const auto guard = lowerPicks();
+    const vb::ScopedFlag loading(m_loading);
+    m_listTyped = false;
+    int index = -1;
+    for (int k = 0; k < list.ListCount() && index < 0; ++k)
+        index = list.List(k) == text ? k : -1;
+    if (list.Style() == forms::vbComboDropdownList || index >= 0)
+        list.setListIndex(index);
+    else
+        list.setText(text);
 }
 
 void LineCellEditors::typed(int column)
@@ -394,14 +442,32 @@ void LineCellEditors::gridKeyDown(int& keyCode, int shift)
 
 void LineCellEditors::listKeyDown(int column, int& keyCode, int shift)
 {
-    // Escape in the closed list leaves the cell as it was: the list goes
-    // and the grid takes the keys again.
-    if (keyCode != forms::vbKeyEscape || shift != 0 || column != m_column)
+    // Escape in the closed list leaves the cell as it was, whatever was
+    // typed: the list goes and the grid takes the keys again.
+    if (keyCode != forms::vbKeyEscape || shift != 0 || column != m_column || !m_table.hasLine(m_line))
         return;
     forms::ComboBox& list = *m_controls.lists.at(column);
     if (list.DroppedDown())
         return;
     keyCode = 0;
+    showCellIn(list, m_table.shownText(m_line, column));
+    hideAll();
+}
+
+void LineCellEditors::listEnterPressed(int column, int& keyAscii)
+{
+    // Enter in the closed list after typing takes the text as a pick of
+    // its entry would, or refuses it; the open list picks on its own.
+    if (keyAscii != kEnter || column != m_column || !m_table.hasLine(m_line))
+        return;
+    forms::ComboBox& list = *m_controls.lists.at(column);
+    if (list.DroppedDown() || !m_listTyped)
+        return;
+    keyAscii = 0;
+    if (!takeTyped(column))
+        return;
+    if (list.HasFocus())
+        focusGrid();
     hideAll();
 }
 
@@ -466,6 +532,11 @@ void LineCellEditors::runCalendar()
     }
     m_line = -1;
     m_column = -1;
+}
+
+QString LineCellEditors::listRefusal(const LineColumn& column, const QString& typed)
+{
+    return QStringLiteral("%1: \"%2\" ไม่มีในรายการ กรุณาเลือก%1จากรายการ").arg(column.caption, typed);
 }
 
 QString LineCellEditors::amountRefusal(const LineColumn& column)

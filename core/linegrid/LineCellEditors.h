@@ -37,7 +37,12 @@ class LineTable;
 // (lineWritten), so that totals can follow:
 // - a pick in a list writes the entry (its code in a Code column, its text
 //   in a Text one) and hides the list, the grid's current cell staying on
-//   the cell picked; text typed into the list's edit field writes nothing;
+//   the cell picked; a list cell takes only its list's entries: text typed
+//   into the list's edit field is taken when the list is left, the editors
+//   hidden or Enter pressed, written as a pick when it is an entry's text,
+//   and otherwise refused with a message naming the column and asking for a
+//   pick from the list, the cell keeping its value and the list going back
+//   to the cell's entry; Escape gives the typing up without a word;
 // - each change of a Text box writes its text, unless the column's check
 //   refuses it: its message is shown and the box goes back to the cell's
 //   text;
@@ -116,8 +121,12 @@ public:
     // What a click on the grid's current cell does (the grid's Click runs
     // it). Returns the kind of editor opened (None: nothing opened).
     LineEditorKind open();
-    // Every editor hidden (Save does so before its checks).
+    // Every editor hidden, what was typed into a shown list taken or
+    // refused first.
     void hideAll();
+    // The same, and false when the typing was refused (told): Save does
+    // so before its checks, and stops there.
+    [[nodiscard]] bool endEdit();
     // The editors take the width of the grid's current cell when it
     // changed since the last call (the grid's MouseUp runs it).
     void matchCellWidth();
@@ -137,6 +146,9 @@ public:
 
     // The refusal an Amount column shows for a text that is no amount.
     static QString amountRefusal(const LineColumn& column);
+    // The refusal a List column shows for a typed text that is none of its
+    // entries.
+    static QString listRefusal(const LineColumn& column, const QString& typed);
 
 private:
     void setUp();
@@ -149,6 +161,12 @@ private:
     void gridEnterPressed(int& keyAscii);
     void gridKeyDown(int& keyCode, int shift);
     void listKeyDown(int column, int& keyCode, int shift);
+    void listEnterPressed(int column, int& keyAscii);
+    // What was typed into the shown list of `column`, taken or refused;
+    // false when refused.
+    bool takeTyped(int column);
+    // The list shows `text`, its entry selected when it is one; no pick.
+    void showCellIn(forms::ComboBox& list, const QString& text);
     void boxKeyDown(int column, int& keyCode, int shift);
     void gridScrolled();
     void focusGrid();
@@ -169,6 +187,10 @@ private:
     int m_width = -1;
     // Code is putting a cell's text into a box: not the user's change.
     bool m_loading = false;
+    // The shown list holds text the user typed, not yet taken or refused.
+    bool m_listTyped = false;
+    // A list's typed text is being refused (its message is up).
+    bool m_refusingTyped = false;
     // The cell's value when its text box opened, which Escape puts back.
     LineValue m_valueAtOpen;
     // The line each opened text box edits, until it loses the focus.

@@ -2,11 +2,13 @@
 // lays the column's editor over the cell, and what it takes goes into the
 // line table, as a value of the column's type, and the grid at once, the
 // owner told of the line. A list pick writes its entry's code (its text in
-// a text column); an amount box writes the amount, shown "#,##0.00", or
+// a text column), and text typed into the list only as an entry's text,
+// refused otherwise naming the column; an amount box writes the amount, shown "#,##0.00", or
 // refuses what is no amount with a message naming the column; the calendar
 // writes the date, shown in the column's date form; code's own list picks stay out of the grid while
 // the flag is lowered, and the flag comes back whichever way the code ends.
 
+#include "TypedKeys.h"
 #include "WindowFixture.h"
 
 #include "core/linegrid/LineCellEditors.h"
@@ -17,9 +19,15 @@
 #include "platform/forms/Constants.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/QtBridge.h"
 #include "platform/forms/TextBox.h"
 #include "platform/vb/Date.h"
 #include "platform/vb/Variant.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -158,11 +166,52 @@ TEST_F(LineCellEditorsTest, AListPickWritesTheEntrysCode)
     EXPECT_EQ(grid.Col(), ColKind) << "the current cell stays on the cell picked";
     EXPECT_EQ(written, (std::vector<std::pair<int, int>>{{0, ColKind}}));
 
-    // Typed into the list's edit field, a text writes nothing.
+    // Typed into the list's edit field, a text writes nothing yet.
     click(2, ColKind);
     kind.setText(QStringLiteral("ประเภทใหม่"));
     EXPECT_EQ(table.value(1, ColKind), LineValue(LineCode{2}));
     EXPECT_EQ(written.size(), 1u);
+}
+
+// A list takes only its entries: what is typed into its field is taken, when
+// the editors end, as a pick of the entry it names, and is refused
+// otherwise with a message naming the column, the cell keeping its entry;
+// Escape gives the typing up without a word.
+TEST_F(LineCellEditorsTest, AListTakesOnlyItsEntriesTyped)
+{
+    QLineEdit* edit = static_cast<QComboBox*>(forms::qtWidget(kind))->lineEdit();
+    ASSERT_TRUE(edit);
+    const auto typeIn = [&](const QString& keys) {
+        ASSERT_EQ(click(1, ColKind), LineEditorKind::List);
+        kind.SetFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(kind.HasFocus());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        typedkeys::typeText(edit, keys);
+        ASSERT_EQ(kind.Text(), keys);
+    };
+    ASSERT_NO_FATAL_FAILURE(typeIn(QStringLiteral("ประเภทใหม่")));
+    EXPECT_FALSE(editors->endEdit());
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(msgs.last().prompt, QStringLiteral("ประเภท: \"ประเภทใหม่\" ไม่มีในรายการ กรุณาเลือกประเภทจากรายการ"));
+    EXPECT_EQ(table.value(0, ColKind), LineValue(LineCode{1}));
+    EXPECT_EQ(grid.TextMatrix(1, ColKind), QStringLiteral("เงินเดือน"));
+    EXPECT_FALSE(kind.Visible());
+    EXPECT_TRUE(written.empty());
+
+    ASSERT_NO_FATAL_FAILURE(typeIn(QStringLiteral("ค่าจ้าง")));
+    EXPECT_TRUE(editors->endEdit());
+    EXPECT_EQ(msgs.shown().size(), 1u);
+    EXPECT_EQ(table.value(0, ColKind), LineValue(LineCode{2}));
+    EXPECT_EQ(grid.TextMatrix(1, ColKind), QStringLiteral("ค่าจ้าง"));
+    EXPECT_EQ(written, (std::vector<std::pair<int, int>>{{0, ColKind}}));
+
+    ASSERT_NO_FATAL_FAILURE(typeIn(QStringLiteral("อื่น")));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_FALSE(kind.Visible());
+    EXPECT_TRUE(editors->endEdit());
+    EXPECT_EQ(msgs.shown().size(), 1u) << "Escape gives the typing up without a word";
+    EXPECT_EQ(table.value(0, ColKind), LineValue(LineCode{2}));
 }
 
 TEST_F(LineCellEditorsTest, AListPickIntoATextColumnWritesTheEntrysText)

@@ -1,7 +1,8 @@
 // The totals of both certificate returns while a return is added: boxes
 // 12 and 13 and the count follow every tick change; the last total (box
-// 15) follows only a surcharge that is a number, keeping its text while
-// the surcharge box is empty or holds no number, which Save then refuses.
+// 15) follows a surcharge that is a number, and an emptied surcharge as 0
+// at once (the tax alone), keeping its text while the surcharge box holds
+// no number; Save refuses an empty box and one of no number alike.
 // Boxes 12, 13 and 15 take no typing, and a save writes them as the ticks
 // give them, so the cover prints what the attachment pages sum. A
 // certificate changed after the save (through the certificate window, or
@@ -10,6 +11,7 @@
 // its export are refused until Edit works the totals again and Save keeps
 // them, and then the cover, the pages and the file agree.
 
+#include "EmptiedBox.h"
 #include "Pnd3TestSupport.h"
 
 #include "OtherMachine.h"
@@ -167,14 +169,14 @@ struct CertificateReturnTotals : EnginePnd3Fixture {
 
 }  // namespace
 
-TEST_P(CertificateReturnTotals, TheLastTotalWaitsForASurchargeThatIsANumber)
+TEST_P(CertificateReturnTotals, TheLastTotalFollowsASurchargeThatIsANumberOrEmpty)
 {
     struct Case {
         const char* surcharge;
         const char* lastTotal;  // box 15 after 1/2 is ticked as well
         const char* code;       // Save's refusal; nullptr: saved
     } cases[] = {
-        {"", "30.00", "11029"},
+        {"", "93.00", "11029"},
         {"x", "30.00", "11030"},
         {"1,000", "1,093.00", nullptr},
     };
@@ -422,6 +424,30 @@ TEST_P(CertificateReturnTotals, AReturnShownBehindItsCertificatesSaysWhichOnesCh
                 certtest::click(w, QStringLiteral("NextRecord"));
             ASSERT_EQ(w.txtFieldData(CertificateReturnEditor::BoxId).Text(), other);
             EXPECT_FALSE(w.lblChanged.Visible());
+        }
+    }
+}
+
+// A surcharge emptied as a user empties it counts as 0 at once: the last
+// total shown is the tax alone; Save still asks for a figure there.
+TEST_P(CertificateReturnTotals, AnEmptiedSurchargeLeavesTheTaxAloneAtOnce)
+{
+    using E = CertificateReturnEditor;
+    for (const Member& m : members()) {
+        for (const emptiedbox::Emptying how : emptiedbox::kEmptyings) {
+            SCOPED_TRACE(std::string(m.name) + ", " + emptiedbox::name(how));
+            forget();
+            run(QStringLiteral("DELETE FROM BIHARKNATIJAI"));
+            run(QStringLiteral("DELETE FROM PND_DETAIL"));
+            store({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("ก"), {{"TYPE1", "75000", "2250"}},
+                   m.flags});
+            CertificateReturnEditor& w = m.open();
+            addReturn(w);
+            tick(w, QStringLiteral("1/1"));
+            QString savedCode;
+            expectMessage(savedCode);
+            emptiedbox::checkEmptiedSurcharge(w, w.txtFieldData(E::BoxSurcharge), w.txtFieldData(E::BoxTaxAndSurcharge),
+                                              QStringLiteral("2,250.00"), QStringLiteral("2,400.00"), how, msgs, savedCode);
         }
     }
 }

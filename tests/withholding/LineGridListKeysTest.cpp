@@ -3,16 +3,23 @@
 // and F4 open its list on the cell's entry, Down moves in it, Enter picks
 // and Escape closes it without a change, the current cell staying on its
 // row; a list clicked open takes the keys, so that Up and Down open it
-// rather than move to another row.
+// rather than move to another row. A list cell takes only its list's
+// entries: text typed into the list's field is refused, naming the column
+// and asking for a pick from the list, however the list is left (Enter,
+// Tab, a click on another cell, Save, which then stops), and the cell keeps
+// its entry; an entry's text typed whole is taken as its pick is.
 
 #include "LineGridKeysSupport.h"
+#include "TypedKeys.h"
 
+#include "core/linegrid/LineCellEditors.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/FlexGrid.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 using namespace pnd1test;
@@ -54,6 +61,15 @@ struct LineGridListKeys : LineGridKeysFixture {
                 check(at);
             }
         }
+    }
+
+    // Keys typed where the focus is.
+    static void typeKeys(const QString& keys)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        typedkeys::typeText(focus, keys);
+        QApplication::processEvents();
     }
 
     // The entry after the cell's, as Down in its open list reaches it.
@@ -138,6 +154,62 @@ TEST_F(LineGridListKeys, UpAndDownInAClickedListOpenItAndTheRowStays)
         EXPECT_EQ(cell(w, 2, column), second);
         EXPECT_EQ(grid.Row(), 2);
         EXPECT_EQ(grid.Col(), column);
+    });
+}
+
+TEST_F(LineGridListKeys, TextTypedIntoAListCellIsRefusedNamingTheColumnAndTheCellKeepsItsEntry)
+{
+    onEachListCell([this](const ListCell& at) {
+        auto& [w, column, grid, list, first, next] = at;
+        const LineColumn& declared = w.lines().table().columns().at(size_t(column));
+        const struct {
+            const char* what;
+            std::function<void()> leave;
+        } ways[] = {
+            {"Enter", [] { key(Qt::Key_Return); }},
+            {"Tab", [] { key(Qt::Key_Tab); }},
+            {"a click on another cell", [&at] { clickCell(at.w, 2, at.column); }},
+            {"Save", [&at] { certtest::click(at.w, QStringLiteral("Save")); }},
+        };
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.what);
+            msgs.clear();
+            clickCell(w, 1, column);
+            ASSERT_TRUE(list.Visible());
+            ASSERT_TRUE(list.HasFocus());
+            key(Qt::Key_End);
+            typeKeys(QStringLiteral("33333"));
+            const QString typed = first + QStringLiteral("33333");
+            ASSERT_EQ(list.Text(), typed);
+            ASSERT_EQ(cell(w, 1, column), first) << "typing writes nothing yet";
+
+            way.leave();
+            ASSERT_EQ(msgs.shown().size(), 1u) << "the typing is refused, once";
+            const QString prompt = msgs.last().prompt;
+            EXPECT_EQ(prompt, LineCellEditors::listRefusal(declared, typed));
+            EXPECT_TRUE(prompt.startsWith(declared.caption)) << prompt.toStdString();
+            EXPECT_TRUE(prompt.contains(QStringLiteral("กรุณาเลือก"))) << prompt.toStdString();
+            EXPECT_EQ(cell(w, 1, column), first) << "the cell keeps its entry";
+            EXPECT_EQ(grid.TextMatrix(1, column), first);
+            EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding) << "a refused typing stops the save";
+        }
+        EXPECT_EQ(storedRows(w), 0);
+
+        // An entry's text typed whole is taken; so is a pick.
+        msgs.clear();
+        clickCell(w, 1, column);
+        key(Qt::Key_A, Qt::ControlModifier);
+        typeKeys(next);
+        key(Qt::Key_Return);
+        EXPECT_TRUE(msgs.shown().empty());
+        EXPECT_EQ(cell(w, 1, column), next);
+        EXPECT_EQ(grid.TextMatrix(1, column), next);
+        clickCell(w, 1, column);
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        key(Qt::Key_Return);
+        EXPECT_TRUE(msgs.shown().empty());
+        EXPECT_EQ(cell(w, 1, column), first);
     });
 }
 

@@ -115,16 +115,20 @@ TEST(Pnd1Totals, ATypeChangeMovesTheLineToItsNewTypeAtOnce)
     EXPECT_EQ(boxes.boxText(firstBoxOf(0) + 2), QStringLiteral("35.00"));
 }
 
-TEST(Pnd1Totals, AGrandTotalKeepsItsTextWhileTheSurchargeIsNoAmount)
+TEST(Pnd1Totals, AGrandTotalKeepsItsTextWhileTheSurchargeIsNoAmountAndIsTheTaxWhileItIsEmpty)
 {
-    for (const char* surcharge : {"", "abc", "5x"}) {
-        SCOPED_TRACE(surcharge);
+    const struct {
+        const char* surcharge;
+        const char* grandTotal;
+    } cases[] = {{"abc", "99.00"}, {"5x", "99.00"}, {"", "3.00"}, {" ", "3.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.surcharge);
         MapBoxes boxes;
-        boxes.setBoxText(lineentry::BoxSurcharge, QString::fromUtf8(surcharge));
+        boxes.setBoxText(lineentry::BoxSurcharge, QString::fromUtf8(c.surcharge));
         boxes.setBoxText(lineentry::BoxGrandTotal, QStringLiteral("99.00"));
         lineentry::ComputeTotals(data(), table({line(1, "ก", "100.00", "3.00")}), boxes);
         EXPECT_EQ(boxes.boxText(firstBoxOf(0) + 2), QStringLiteral("3.00"));
-        EXPECT_EQ(boxes.boxText(lineentry::BoxGrandTotal), QStringLiteral("99.00"));
+        EXPECT_EQ(boxes.boxText(lineentry::BoxGrandTotal), QString::fromLatin1(c.grandTotal));
     }
 }
 

@@ -92,13 +92,14 @@ TEST(Pnd2Totals, TwoLinesOfType2GiveTheirSumsAndTheGrandTotalWithTheSurcharge)
     }
 }
 
-TEST(Pnd2Totals, TheYearlyReturnSkipsType1AndAnyReturnKeepsTheGrandTotalWithoutASurcharge)
+TEST(Pnd2Totals, TheYearlyReturnSkipsType1AndAnyReturnKeepsTheGrandTotalWhileTheSurchargeIsNoAmount)
 {
     for (const Pnd2LinesForm& f : pnd2LinesForms()) {
         SCOPED_TRACE(f.name);
         const bool annual = &f.data == &pnd2lines::AnnualData();
         const LineTable t = tableOf(f, {{1, "นาย ก", "5.00", "800.00", "40.00", ""},
                                        {3, "นาง ข", "10.00", "800.00", "80.00", ""}});
+        const QString tax = annual ? QStringLiteral("80.00") : QStringLiteral("120.00");
         for (const char* surcharge : {"", "abc"}) {
             SCOPED_TRACE(surcharge);
             MapBoxes boxes;
@@ -106,9 +107,10 @@ TEST(Pnd2Totals, TheYearlyReturnSkipsType1AndAnyReturnKeepsTheGrandTotalWithoutA
             boxes.setBoxText(lineentry::BoxGrandTotal, QStringLiteral("99.00"));
             lineentry::ComputeTotals(f.data, t, boxes);
             EXPECT_EQ(boxes.boxText(30), annual ? QStringLiteral("1") : QStringLiteral("2"));
-            EXPECT_EQ(boxes.boxText(32), annual ? QStringLiteral("80.00") : QStringLiteral("120.00"));
+            EXPECT_EQ(boxes.boxText(32), tax);
             EXPECT_EQ(boxes.boxText(21), QStringLiteral("1"));
-            EXPECT_EQ(boxes.boxText(lineentry::BoxGrandTotal), QStringLiteral("99.00")) << "left as it was";
+            // An empty surcharge counts as 0; one of letters leaves it.
+            EXPECT_EQ(boxes.boxText(lineentry::BoxGrandTotal), *surcharge ? QStringLiteral("99.00") : tax);
         }
         MapBoxes cleared;
         lineentry::ClearTotals(f.data, cleared);

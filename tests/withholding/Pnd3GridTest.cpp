@@ -310,17 +310,17 @@ TEST_P(Pnd3Grid, TotalsOfTheTickedCertificates)
         {"the second ticked too", [&] { tick(w, QStringLiteral("1/2")); }, "4,500.00", "135.00", "10.00", "145.00", 2},
         {"the first unticked: its lines add nothing", [&] { tick(w, QStringLiteral("1/1")); }, "1,000.00", "30.00",
          "10.00", "40.00", 1},
-        {"the surcharge emptied: the sums follow, the last total waits",
+        {"the surcharge emptied: the sums follow, the last total is the tax",
          [&] {
              w.txtFieldData(frmPND3::BoxSurcharge).setText(QString());
              tick(w, QStringLiteral("1/1"));
          },
-         "4,500.00", "135.00", "", "40.00", 2},
-        {"the surcharge no number", [&] {
+         "4,500.00", "135.00", "", "135.00", 2},
+        {"the surcharge no number: the last total waits", [&] {
              w.txtFieldData(frmPND3::BoxSurcharge).setText(QStringLiteral("abc"));
              tick(w, QStringLiteral("1/2"));
          },
-         "3,500.00", "105.00", "abc", "40.00", 1},
+         "3,500.00", "105.00", "abc", "135.00", 1},
         {"a number typed into it", [&] { w.txtFieldData(frmPND3::BoxSurcharge).setText(QStringLiteral("1,000.5")); },
          "3,500.00", "105.00", "1,000.5", "1,105.50", 1},
         {"ClearAll", [&] { w.ClearAll.Click(); }, "0.00", "0.00", "1,000.5", "1,000.50", 0},

@@ -34,7 +34,8 @@ TEST(Pnd54Amounts, Section70TaxIsTheRateOfTheIncomeAndTheTotalAddsTheSurcharge)
         {"a rate of letters counts as 0", "1,000.00", "x", "5.00", "0.00", "5.00"},
         {"an empty rate", "1,000.00", "", "0.00", "0.00", "0.00"},
         {"a surcharge of letters leaves the total", "1,000.00", "15", "abc", "150.00", nullptr},
-        {"an empty surcharge leaves the total", "1,000.00", "15", "", "150.00", nullptr},
+        {"an empty surcharge adds 0", "1,000.00", "15", "", "150.00", "150.00"},
+        {"a surcharge of blanks adds 0", "15,000.00", "15", "  ", "2,250.00", "2,250.00"},
         {"a large income", "98,765,432.10", "15", "1,234.56", "14,814,814.82", "14,816,049.38"},
         {"a rate of two decimals, exactly", "1,000,000.00", "12.35", "0.00", "123,500.00", "123,500.00"},
         {"zeros after the kept decimals change nothing", "1,000,000.00", "12.3400", "0.00", "123,400.00",
@@ -69,6 +70,7 @@ TEST(Pnd54Amounts, Section70BisTaxIsATenthOfTheProfit)
         {"a half satang rounds away from zero", "0.05", nullptr, "0.00", "0.01", "0.01"},
         {"a profit of letters counts as 0", "abc", nullptr, "7.00", "0.00", "7.00"},
         {"a surcharge of letters leaves the total", "2500", nullptr, "x", "250.00", nullptr},
+        {"an empty surcharge adds 0", "2500", nullptr, "", "250.00", "250.00"},
         {"a total beyond range", "922,337,203,685,477.00", nullptr, "900,000,000,000,000.00",
          "92,233,720,368,547.70", ""},
     };

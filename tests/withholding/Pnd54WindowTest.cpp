@@ -3,6 +3,7 @@
 // propose, the pickers and calendars, Enter as Tab, the tax following the
 // amounts and the rate, and the menu entry.
 
+#include "EmptiedBox.h"
 #include "Pnd54TestSupport.h"
 
 #include "MenuOpenerCheck.h"
@@ -269,6 +270,38 @@ TEST_F(Pnd54Window, TheTaxFollowsTheAmountsAndTheRateWhileAddingOrEditing)
     // The computed boxes are not typed into.
     for (int i : {BoxTax70, BoxTotal70, BoxTax70Bis, BoxTotal70Bis})
         EXPECT_TRUE(w.txtFieldData(i).Locked()) << i;
+}
+
+// A surcharge emptied as a user empties it counts as 0 at once, in either
+// section: the total shown is the tax alone; Save still asks for a figure.
+TEST_F(Pnd54Window, AnEmptiedSurchargeLeavesTheTaxAloneAtOnce)
+{
+    struct Section {
+        const char* what;
+        int page;
+        int surcharge;
+        int total;
+    } sections[] = {{"section 70", Page70, BoxSurcharge70, BoxTotal70},
+                    {"section 70 bis", Page70Bis, BoxSurcharge70Bis, BoxTotal70Bis}};
+    for (const Section& section : sections) {
+        for (const emptiedbox::Emptying how : emptiedbox::kEmptyings) {
+            SCOPED_TRACE(std::string(section.what) + ", " + emptiedbox::name(how));
+            forget();
+            frmPND54& w = pnd54();
+            addSection70(w, QStringLiteral("15,000.00"));
+            if (section.page == Page70Bis) {
+                w.radioField(BoxSection70Bis).setValue(true);
+                w.txtFieldData(BoxPayee70Bis).setText(QStringLiteral("Pacific Holdings Ltd"));
+                w.txtFieldData(BoxProfit70Bis).setText(QStringLiteral("22,500.00"));
+            }
+            w.SSTab1.setTab(section.page);
+            QApplication::processEvents();
+            QString savedCode;
+            expectMessage(savedCode);
+            emptiedbox::checkEmptiedSurcharge(w, w.txtFieldData(section.surcharge), w.txtFieldData(section.total),
+                                              QStringLiteral("2,250.00"), QStringLiteral("2,400.00"), how, msgs, savedCode);
+        }
+    }
 }
 
 TEST_F(Pnd54Window, TypedAmountsAreFormattedWhenLeft)

@@ -1,6 +1,7 @@
 #include "withholding/pnd54data/Pnd54Amounts.h"
 
 #include "platform/vb/Error.h"
+#include "withholding/returns/ShownSurcharge.h"
 
 #include <QStringList>
 
@@ -30,7 +31,7 @@ std::optional<Money> withinRange(const Compute& compute)
 SectionTax withSurcharge(Money tax, const QString& surcharge)
 {
     SectionTax result{tax.format(), std::nullopt};
-    if (const std::optional<Money> extra = Money::tryParse(surcharge)) {
+    if (const std::optional<Money> extra = SurchargeOfShownTotal(surcharge)) {
         const std::optional<Money> total = withinRange([&] { return extra->rounded(2, TaxRounding) + tax; });
         result.total = total ? total->format() : QString();
         result.beyondRange = !total;

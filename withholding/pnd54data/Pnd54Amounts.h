@@ -17,9 +17,9 @@ inline constexpr Money::Rounding TaxRounding = Money::Rounding::HalfAwayFromZero
 // Section 70 bis taxes distributed profit at a fixed 10 percent.
 inline constexpr qint64 Section70BisPercent = 10;
 
-// The computed boxes of a section: the tax, and the tax plus surcharge;
-// no total when the surcharge is no amount (the total box then keeps what
-// it holds). A tax or total beyond what an amount holds is no number to
+// The computed boxes of a section: the tax, and the tax plus surcharge,
+// an emptied surcharge adding 0 (SurchargeOfShownTotal); no total when the
+// surcharge is no amount (the total box then keeps what it holds). A tax or total beyond what an amount holds is no number to
 // show: its box and those after it are emptied ("") and `beyondRange` is
 // raised, for the window to tell (BeyondRangeMessage).
 struct SectionTax {

@@ -1,6 +1,7 @@
 #include "withholding/returns/LineEntryTotals.h"
 
 #include "core/lines/LineTable.h"
+#include "withholding/returns/ShownSurcharge.h"
 
 #include <optional>
 
@@ -95,7 +96,7 @@ void ComputeTotals(const LineEntryLineData& data, const LineTable& lines, BoxAcc
             writeSum(boxes, data.totals.firstType + 3 * int(t), sums.types[t]);
     }
     writeSum(boxes, data.totals.overall, sums.overall);
-    if (const std::optional<Money> surcharge = Money::tryParse(boxes.boxText(data.totals.surcharge)))
+    if (const std::optional<Money> surcharge = SurchargeOfShownTotal(boxes.boxText(data.totals.surcharge)))
         boxes.setBoxText(data.totals.grandTotal, (sums.overall.tax + *surcharge).format());
 }
 

@@ -45,8 +45,9 @@ std::optional<int> FiledType(const LineEntryLineData& data, const LineTable& lin
 LineSums SumLines(const LineEntryLineData& data, const LineTable& lines);
 
 // The sums into the totals boxes, counts "#,##0", amounts "#,##0.00"; the
-// grand total is the overall tax plus the surcharge box, and keeps its text
-// while the surcharge is empty or no amount. The surcharge box is never
+// grand total is the overall tax plus the surcharge box as the shown total
+// counts it (SurchargeOfShownTotal: an empty box adds 0), and keeps its text
+// while the surcharge is no amount. The surcharge box is never
 // written. Runs whenever it is called: the window calls it only while a
 // return is added or edited.
 void ComputeTotals(const LineEntryLineData& data, const LineTable& lines, BoxAccess& boxes);

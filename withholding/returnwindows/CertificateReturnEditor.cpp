@@ -20,6 +20,7 @@
 #include "withholding/returns/CertificateGridColumns.h"
 #include "withholding/returns/CertificateTicks.h"
 #include "withholding/returns/ReturnPageEntries.h"
+#include "withholding/returns/ShownSurcharge.h"
 
 #include <QDate>
 
@@ -266,7 +267,7 @@ void CertificateReturnEditor::txtFieldData_Change(int Index)
     if (Index == BoxPayName) {
         echoSigner();
     } else if (Index == BoxSurcharge) {
-        if (!text(BoxSurcharge).isEmpty() && !isLoading())
+        if (!isLoading())
             ComputeTotals();
     }
 }
@@ -441,8 +442,9 @@ void CertificateReturnEditor::ComputeTotals()
     tickedCount = totals.certificates;
     setText(BoxIncomeTotal, totals.paid.format());
     setText(BoxTaxTotal, totals.tax.format());
-    // With no number in the surcharge box the last total waits for one.
-    if (const std::optional<Money> surcharge = Money::tryParse(text(BoxSurcharge)))
+    // An emptied surcharge box adds 0; with no number in it the last total
+    // waits for one.
+    if (const std::optional<Money> surcharge = SurchargeOfShownTotal(text(BoxSurcharge)))
         setText(BoxTaxAndSurcharge, (*surcharge + totals.tax).format());
 }
 

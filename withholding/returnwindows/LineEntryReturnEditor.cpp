@@ -397,7 +397,7 @@ void LineEntryReturnEditor::txtFieldData_Change(int Index)
     } else if (Index == m_members.boxes.surcharge) {
         if (refuseOversizedSurcharge())
             return;
-        if (!text(Index).isEmpty() && !headerLoading())
+        if (!headerLoading())
             vb::TryStep([this] { ComputeTotals(); });
     }
 }
@@ -575,8 +575,10 @@ bool LineEntryReturnEditor::saveChecks()
     if (countFirst && !passesLineCount())
         return false;
     StoreFilingOptions();
-    // An amount still in its editor reaches the totals first.
-    m_editors->hideAll();
+    // An amount still in its editor reaches the totals first; a list's
+    // typing refused stops the save.
+    if (!m_editors->endEdit())
+        return false;
     returns::ReturnEntry entry;
     entry.text = [this](int box) { return text(box); };
     entry.option = [this](int box) {
