@@ -175,16 +175,23 @@ TEST_F(CertificateTypedFigure, AnAmountTypedOnlyInPartShowsNoTaxAndIsRefusedInIt
 
 namespace {
 
-struct Pnd54TypedFigure : pnd54test::Pnd54Fixture {};
+struct Pnd54TypedFigure : pnd54test::Pnd54Fixture {
+    // A section 70 payment of no income yet, at 10 %.
+    frmPND54& addedAt10Percent()
+    {
+        frmPND54& w = pnd54();
+        addSection70(w, QStringLiteral("0.00"));
+        w.txtFieldData(pnd54::BoxRate).setText(QStringLiteral("10"));
+        return w;
+    }
+};
 
 }  // namespace
 
 TEST_F(Pnd54TypedFigure, AnIncomeAndARateTypedOverShowAndStoreTheirTax)
 {
     using namespace pnd54;
-    frmPND54& w = pnd54();
-    addSection70(w, QStringLiteral("0.00"));
-    w.txtFieldData(BoxRate).setText(QStringLiteral("10"));
+    frmPND54& w = addedAt10Percent();
     clickAndType(w.txtFieldData(BoxIncome70), Where::End, QStringLiteral("150"));
     EXPECT_EQ(w.txtFieldData(BoxIncome70).Text(), QStringLiteral("150"));
     clickAndType(w.txtFieldData(BoxRate), Where::Middle, QStringLiteral("15"));
@@ -216,3 +223,21 @@ TEST_F(Pnd54TypedFigure, ARateAbove100ShowsNoTaxFromItAndIsRefusedWhenLeft)
     EXPECT_TRUE(w.txtFieldData(BoxRate).HasFocus());
 }
 
+TEST_F(Pnd54TypedFigure, AnAmountTypedOnlyInPartShowsNoTaxOrTotal)
+{
+    using namespace pnd54;
+    frmPND54& w = addedAt10Percent();
+    clickAndType(w.txtFieldData(BoxIncome70), Where::End, QStringLiteral("12abc"));
+    ASSERT_EQ(w.txtFieldData(BoxIncome70).Text(), QStringLiteral("12abc"));
+    EXPECT_EQ(w.txtFieldData(BoxTax70).Text(), QString()) << "no tax from the 12 it begins with";
+    EXPECT_EQ(w.txtFieldData(BoxTotal70).Text(), QString());
+    // A figure again: the tax and total come back; a surcharge typed only in
+    // part leaves no total.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1,500"));
+    EXPECT_EQ(w.txtFieldData(BoxTax70).Text(), QStringLiteral("150.00"));
+    clickAndType(w.txtFieldData(BoxSurcharge70), Where::End, QStringLiteral("5x"));
+    EXPECT_EQ(w.txtFieldData(BoxTotal70).Text(), QString()) << "no total from the 5 it begins with";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(w.txtFieldData(BoxTotal70).Text(), QStringLiteral("155.00"));
+}
