@@ -28,10 +28,8 @@ TEST(CertificateTax, FollowsRateAndAmountRoundedHalfAwayFromZero)
         {"", "1,000.00", false, K::Empty, ""},
         {"", "1,000.00", true, K::Empty, ""},  // emptied while saving too
         {"3", "1,000.00", true, K::Keep, ""},
-        {"3", "", false, K::Keep, ""},
-        {"3", "abc", false, K::Keep, ""},
-        {" ", "1,000.00", false, K::Keep, ""},  // a blank rate is filled
-        {"x", "1,000.00", false, K::Keep, ""},
+        {"3", "12abc", true, K::Keep, ""},  // the save's to refuse
+        {"150", "1,000.00", false, K::Empty, ""},  // a rate no certificate takes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rate) + " of " + c.amount);
@@ -39,6 +37,36 @@ TEST(CertificateTax, FollowsRateAndAmountRoundedHalfAwayFromZero)
         EXPECT_EQ(change.kind, c.kind);
         if (c.kind == K::Set) {
             EXPECT_EQ(change.text, QString::fromUtf8(c.text));
+        }
+    }
+}
+
+// While a row's amount or rate is no figure, or one typed only in part,
+// the row shows no tax: none is worked from the figure it begins with.
+TEST(CertificateTax, NoneFromATextThatIsNoFigureEndToEnd)
+{
+    using K = TaxChange::Kind;
+    struct Case {
+        const char* text;
+        const char* taxAt3;  // nullptr: no tax shown
+    } cases[] = {
+        {"12abc", nullptr}, {"1.2.3", nullptr}, {"-", nullptr},    {"abc", nullptr},
+        {"12,3,4", nullptr}, {"", nullptr},      {" ", nullptr},    {"1,2", nullptr},
+        {"12", "0.36"},      {"1,200.50", "36.02"}, {"0.5", "0.02"}, {" 7 ", "0.21"},
+        {"1,234,567", "37,037.01"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        {
+            SCOPED_TRACE(std::string("amount ") + c.text);
+            const TaxChange change = TaxOfRow(QStringLiteral("3"), text, false);
+            EXPECT_EQ(change.kind, c.taxAt3 ? K::Set : K::Empty);
+            EXPECT_EQ(change.text, QString::fromLatin1(c.taxAt3 ? c.taxAt3 : ""));
+        }
+        SCOPED_TRACE(std::string("rate ") + c.text);
+        EXPECT_EQ(ReadRate(text).has_value(), c.taxAt3 != nullptr);
+        if (!c.taxAt3) {
+            EXPECT_EQ(TaxOfRow(text, QStringLiteral("100.00"), false).kind, K::Empty);
         }
     }
 }
@@ -75,14 +103,22 @@ TEST(CertificateTotals, SumAndSizeByTheAmountSumAtTheBoundaries)
     }
 }
 
-TEST(CertificateTotals, AnEmptyOrNonNumericTextLeavesThemAlone)
+TEST(CertificateTotals, ATextThatIsNoFigureCountsNothing)
 {
     std::vector<QString> amounts(19, QStringLiteral("0.00"));
     std::vector<QString> taxes(19, QStringLiteral("0.00"));
-    taxes[3] = QString();
-    EXPECT_FALSE(CalcTotals(amounts, taxes));
-    taxes[3] = QStringLiteral("0.00");
-    amounts[7] = QStringLiteral("abc");
+    amounts[0] = QStringLiteral("1,000.00");
+    taxes[0] = QStringLiteral("30.00");
+    // Row 8 typed only in part: its tax emptied, its amount no figure.
+    amounts[7] = QStringLiteral("12abc");
+    taxes[7] = QString();
+    amounts[8] = QStringLiteral("1,0,0");
+    std::optional<Totals> totals = CalcTotals(amounts, taxes);
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(totals->amountText, QStringLiteral("1,000.00"));
+    EXPECT_EQ(totals->taxText, QStringLiteral("30.00"));
+    // Sums beyond the range of an amount leave the totals as they were.
+    amounts[1] = amounts[2] = QStringLiteral("900,000,000,000,000.00");
     EXPECT_FALSE(CalcTotals(amounts, taxes));
 }
 

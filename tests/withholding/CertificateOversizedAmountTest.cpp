@@ -86,6 +86,12 @@ TEST_P(CertificateOversizedAmount, TheLargestAmountTakenShowsWholeInTheWindowsBo
     frmBiNaTiJai5& w = window();
     const QString largest = certificate::LargestAmount().format();
     EXPECT_EQ(largest, QStringLiteral("99,999,999,999.99"));
+    // The totals in the look they take for it.
+    click(w, QStringLiteral("Add"));
+    w.txtFieldData(certificate::Row(1).amountBox).setText(largest);
+    w.txtHarkWi(1).setText(largest);
+    w.CalcCertificateTotals();
+    ASSERT_EQ(w.txtLevelData(frmBiNaTiJai5::AmountTotalBox).Text(), largest);
     struct Case {
         const char* what;
         forms::TextBox& box;

@@ -182,7 +182,20 @@ TEST(CertificateSaveRules, TheWholeSaveStopsAtTheFirstCheckThatRefuses)
              t.boxes[Row(13).amountBox] = "";
              t.boxes[Row(14).amountBox] = "";
          },
-         SaveCheck::RateAmountTexts, {code("11018"), code("11019"), code("11016"), code("11017")}},
+         SaveCheck::RateAmountTexts,
+         {code("11018"), SaveRefusal{"11019", {}, 2, Row(12).amountBox}, code("11016"),
+          SaveRefusal{"11017", {}, 1, Row(3).rateBox}}},
+        // A figure typed only in part is none: the first box holding one
+        // takes the focus, on its row's tab.
+        {"amounts typed only in part, the first named",
+         [](Typed& t) {
+             t.boxes[Row(15).amountBox] = "1.2.3";
+             t.boxes[Row(2).amountBox] = "12abc";
+             t.boxes[Row(7).amountBox] = "12,3,4";
+         },
+         SaveCheck::RateAmountTexts, {SaveRefusal{"11019", {}, 1, Row(2).amountBox}}},
+        {"a rate typed only in part", [](Typed& t) { t.boxes[Row(11).rateBox] = "-"; }, SaveCheck::RateAmountTexts,
+         {SaveRefusal{"11017", {}, 2, Row(11).rateBox}}},
         {"a rate above 100 on its row's tab", [](Typed& t) { t.boxes[Row(1).rateBox] = "150"; },
          SaveCheck::RateRange,
          {message(QStringLiteral("อัตราภาษีของรายการ \"1. เงินเดือน ค่าจ้าง เบี้ยเลี้ยง โบนัส ฯลฯ ตามมาตรา 40(1)\" "

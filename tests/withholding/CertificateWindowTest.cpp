@@ -571,12 +571,15 @@ TEST_P(CertificateWindow, TheTotalsFollowAnAmountLeftAndTheFirstTab)
     EXPECT_EQ(w.txtLevelData(302).Text(), QStringLiteral("30.00"));
     EXPECT_EQ(w.txtLevelData(301).FontSize(), 12);
     EXPECT_EQ(w.txtLevelData(302).FontSize(), 10);
-    // An empty tax box leaves the totals as they were.
+    // An empty tax box counts nothing, and so does an amount typed only in
+    // part.
     w.txtHarkWi(2).setText(QString());
     w.txtFieldData(57).setText(QStringLiteral("2,000.00"));
+    w.txtFieldData(58).setText(QStringLiteral("500x"));
     w.SSTab1.setTab(1);
     w.SSTab1.setTab(0);
-    EXPECT_EQ(w.txtLevelData(301).Text(), QStringLiteral("1,000.00"));
+    EXPECT_EQ(w.txtLevelData(301).Text(), QStringLiteral("2,000.00"));
+    EXPECT_EQ(w.txtLevelData(302).Text(), QStringLiteral("60.00"));
 }
 
 TEST_P(CertificateWindow, EditSavesTheTaxWithoutTheRenumberingQuestion)

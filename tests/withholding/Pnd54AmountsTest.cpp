@@ -15,7 +15,8 @@ struct TaxCase {
     const char* rate;
     const char* surcharge;
     const char* tax;
-    const char* total;  // nullptr: the total box is left as it is
+    const char* total;
+    bool beyondRange = false;
 };
 
 }  // namespace
@@ -29,13 +30,19 @@ TEST(Pnd54Amounts, Section70TaxIsTheRateOfTheIncomeAndTheTotalAddsTheSurcharge)
         {"a rate with decimals, exactly", "33.33", "12.5", "0.00", "4.17", "4.17"},
         {"a half satang rounds away from zero", "0.10", "15", "0.00", "0.02", "0.02"},
         {"the total adds the tax as shown", "0.03", "15", "0.005", "0.00", "0.01"},
-        {"an income of letters counts as 0", "abc", "15", "12.00", "0.00", "12.00"},
-        {"an empty income", "", "15", "0.00", "0.00", "0.00"},
-        {"a rate of letters counts as 0", "1,000.00", "x", "5.00", "0.00", "5.00"},
-        {"an empty rate", "1,000.00", "", "0.00", "0.00", "0.00"},
-        {"a surcharge of letters leaves the total", "1,000.00", "15", "abc", "150.00", nullptr},
-        {"an empty surcharge adds 0", "1,000.00", "15", "", "150.00", "150.00"},
-        {"a surcharge of blanks adds 0", "15,000.00", "15", "  ", "2,250.00", "2,250.00"},
+        // Nothing is worked out from a text that is no figure end to end:
+        // not from the figure it begins with, nor as a 0.
+        {"an income of letters", "abc", "15", "12.00", "", ""},
+        {"an income typed only in part", "12abc", "15", "12.00", "", ""},
+        {"an income of misplaced separators", "12,3,4", "15", "0.00", "", ""},
+        {"an empty income counts as 0", "", "15", "0.00", "0.00", "0.00"},
+        {"a rate of letters", "1,000.00", "x", "5.00", "", ""},
+        {"a rate typed only in part", "1,000.00", "1.5.", "5.00", "", ""},
+        {"an empty rate works out no tax", "1,000.00", "", "0.00", "0.00", "0.00"},
+        {"a surcharge of letters", "1,000.00", "15", "abc", "150.00", ""},
+        {"a surcharge typed only in part", "1,000.00", "15", "5x", "150.00", ""},
+        {"an empty surcharge counts as 0", "1,000.00", "15", "", "150.00", "150.00"},
+        {"a surcharge of blanks counts as 0", "15,000.00", "15", "  ", "2,250.00", "2,250.00"},
         {"a large income", "98,765,432.10", "15", "1,234.56", "14,814,814.82", "14,816,049.38"},
         {"a rate of two decimals, exactly", "1,000,000.00", "12.35", "0.00", "123,500.00", "123,500.00"},
         {"zeros after the kept decimals change nothing", "1,000,000.00", "12.3400", "0.00", "123,400.00",
@@ -48,7 +55,7 @@ TEST(Pnd54Amounts, Section70TaxIsTheRateOfTheIncomeAndTheTotalAddsTheSurcharge)
         {"a rate just above 100", "1,000.00", "100.01", "5.00", "0.00", "5.00"},
         {"a rate below 0", "1,000.00", "-15", "0.00", "0.00", "0.00"},
         // Beyond what an amount holds: empty boxes, never an error.
-        {"a total beyond range", "922,337,203,685,477.00", "100", "1.00", "922,337,203,685,477.00", ""},
+        {"a total beyond range", "922,337,203,685,477.00", "100", "1.00", "922,337,203,685,477.00", "", true},
         {"the largest total", "922,337,203,685,476.00", "100", "1.00", "922,337,203,685,476.00",
          "922,337,203,685,477.00"},
     };
@@ -57,8 +64,8 @@ TEST(Pnd54Amounts, Section70TaxIsTheRateOfTheIncomeAndTheTotalAddsTheSurcharge)
         const SectionTax result = Section70Tax(QString::fromUtf8(c.income), QString::fromUtf8(c.rate),
                                                QString::fromUtf8(c.surcharge));
         EXPECT_EQ(result.tax, QString::fromLatin1(c.tax));
-        EXPECT_EQ(result.total, c.total ? std::optional<QString>(QString::fromLatin1(c.total)) : std::nullopt);
-        EXPECT_EQ(result.beyondRange, result.total == QString());
+        EXPECT_EQ(result.total, QString::fromLatin1(c.total));
+        EXPECT_EQ(result.beyondRange, c.beyondRange);
     }
 }
 
@@ -68,18 +75,19 @@ TEST(Pnd54Amounts, Section70BisTaxIsATenthOfTheProfit)
         {"profit 2500", "2500", nullptr, "0.00", "250.00", "250.00"},
         {"with a surcharge", "2,500.00", nullptr, "12.50", "250.00", "262.50"},
         {"a half satang rounds away from zero", "0.05", nullptr, "0.00", "0.01", "0.01"},
-        {"a profit of letters counts as 0", "abc", nullptr, "7.00", "0.00", "7.00"},
-        {"a surcharge of letters leaves the total", "2500", nullptr, "x", "250.00", nullptr},
-        {"an empty surcharge adds 0", "2500", nullptr, "", "250.00", "250.00"},
+        {"a profit of letters", "abc", nullptr, "7.00", "", ""},
+        {"a profit typed only in part", "2500.0.0", nullptr, "7.00", "", ""},
+        {"a surcharge of letters", "2500", nullptr, "x", "250.00", ""},
+        {"an empty surcharge counts as 0", "2500", nullptr, "", "250.00", "250.00"},
         {"a total beyond range", "922,337,203,685,477.00", nullptr, "900,000,000,000,000.00",
-         "92,233,720,368,547.70", ""},
+         "92,233,720,368,547.70", "", true},
     };
     for (const TaxCase& c : cases) {
         SCOPED_TRACE(c.what);
         const SectionTax result = Section70BisTax(QString::fromUtf8(c.income), QString::fromUtf8(c.surcharge));
         EXPECT_EQ(result.tax, QString::fromLatin1(c.tax));
-        EXPECT_EQ(result.total, c.total ? std::optional<QString>(QString::fromLatin1(c.total)) : std::nullopt);
-        EXPECT_EQ(result.beyondRange, result.total == QString());
+        EXPECT_EQ(result.total, QString::fromLatin1(c.total));
+        EXPECT_EQ(result.beyondRange, c.beyondRange);
     }
 }
 
@@ -88,7 +96,8 @@ TEST(Pnd54Amounts, TypedAmountsAreKeptAsTheFormSplitsThem)
     const std::pair<const char*, const char*> cases[] = {
         {"500", "500.00"},         {"1234.5", "1,234.50"}, {" 12,500 ", "12,500.00"},
         {"0.005", "0.01"},         {"-3", "-3.00"},        {"abc", nullptr},
-        {"", nullptr},             {"1.2.3", nullptr},
+        {"", nullptr},             {"1.2.3", nullptr},     {"12,3,4", nullptr},
+        {"12abc", nullptr},
     };
     for (const auto& [typed, kept] : cases) {
         SCOPED_TRACE(typed);
@@ -132,7 +141,7 @@ TEST(Pnd54Amounts, ARateIsReadWholeOrNotAtAll)
         {"15", 150000, false},         {"12.5", 125000, false},      {"0.75", 7500, false},
         {"12.3400", 123400, false},    {" 7.50 ", 75000, false},     {"12.345", std::nullopt, true},
         {"12.34567", std::nullopt, true}, {"0.00001", std::nullopt, true}, {"abc", std::nullopt, false},
-        {"", std::nullopt, false},     {"1.2.3", std::nullopt, false},
+        {"", std::nullopt, false},     {"1.2.3", std::nullopt, false}, {"1,5", std::nullopt, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

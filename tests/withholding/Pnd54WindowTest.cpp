@@ -238,12 +238,13 @@ TEST_F(Pnd54Window, TheTaxFollowsTheAmountsAndTheRateWhileAddingOrEditing)
         {"a rate recomputes", BoxRate, "15", "150.00", "150.00", "0.00", "0.00"},
         {"a surcharge", BoxSurcharge70, "25.50", "150.00", "175.50", "0.00", "0.00"},
         {"another rate", BoxRate, "10", "100.00", "125.50", "0.00", "0.00"},
-        {"a rate of letters", BoxRate, "x", "0.00", "25.50", "0.00", "0.00"},
-        {"a surcharge of letters keeps the total", BoxSurcharge70, "abc", "0.00", "25.50", "0.00", "0.00"},
-        {"the rate again", BoxRate, "15", "150.00", "25.50", "0.00", "0.00"},
-        {"an income of letters", BoxIncome70, "มาก", "0.00", "25.50", "0.00", "0.00"},
-        {"a profit, whatever the rate", BoxProfit70Bis, "2500", "0.00", "25.50", "250.00", "250.00"},
-        {"its surcharge", BoxSurcharge70Bis, "12.50", "0.00", "25.50", "250.00", "262.50"},
+        // Nothing is worked out from a text that is no figure.
+        {"a rate of letters", BoxRate, "x", "", "", "0.00", "0.00"},
+        {"a surcharge of letters", BoxSurcharge70, "abc", "", "", "0.00", "0.00"},
+        {"the rate again", BoxRate, "15", "150.00", "", "0.00", "0.00"},
+        {"an income of letters", BoxIncome70, "มาก", "", "", "0.00", "0.00"},
+        {"a profit, whatever the rate", BoxProfit70Bis, "2500", "", "", "250.00", "250.00"},
+        {"its surcharge", BoxSurcharge70Bis, "12.50", "", "", "250.00", "262.50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,16 +2,21 @@
 // into the box showing a figure (at its start, in its middle, at its end),
 // then the keys. What is typed replaces the figure; the tax worked out and
 // stored is the one of the figures typed; a rate above 100 is refused where
-// it is typed and no tax is shown from it.
+// it is typed and no tax is shown from it; a text that is a figure only in
+// part ("12abc") shows no tax, not that of the figure it begins with, and
+// is refused at Save in its own box.
 
 #include "CertificateTestSupport.h"
 #include "Pnd54TestSupport.h"
 
+#include "core/messagewindow/ErrorMessageDialog.h"
 #include "platform/forms/BringIntoView.h"
 #include "platform/forms/QtBridge.h"
 #include "withholding/certificates/CertificateRows.h"
+#include "withholding/certificates/CertificateSaveRules.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 namespace {
@@ -102,18 +107,91 @@ TEST_F(CertificateTypedFigure, ARateAbove100IsRefusedWhereTypedAndWorksOutNoTax)
     EXPECT_EQ(w.txtHarkWi(1).Text(), QStringLiteral("50.00"));
 }
 
+TEST_F(CertificateTypedFigure, AnAmountTypedOnlyInPartShowsNoTaxAndIsRefusedInItsBox)
+{
+    enum class How { Typed, Pasted };
+    const struct Case {
+        const char* what;
+        How how;
+        const char* text;
+    } cases[] = {
+        {"letters typed after the figure", How::Typed, "12abc"},
+        {"letters pasted with it", How::Pasted, "12abc"},
+        {"a second point", How::Typed, "1.2.3"},
+        {"separators out of place", How::Typed, "12,3,4"},
+    };
+    const IncomeRow& row = certificate::Row(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        run(QStringLiteral("DELETE FROM BIHARKNATIJAI"));
+        storeCertificate(QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("1,000.00"), QStringLiteral("30.00"));
+        const QString storedAmount = stored(QStringLiteral("TYPE2_AMOUNT"), QStringLiteral("1"), QStringLiteral("001"));
+        frmBiNaTiJai5& w = window();
+        certtest::click(w, QStringLiteral("Edit"));
+        forms::TextBox& amount = w.txtFieldData(row.amountBox);
+        const QString text = QString::fromLatin1(c.text);
+        if (c.how == How::Typed) {
+            clickAndType(amount, Where::Middle, text);
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            clickAndType(amount, Where::Middle, QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(amount.Text(), text);
+        EXPECT_EQ(w.txtHarkWi(2).Text(), QString()) << "no tax from the figure the text begins with";
+        // Left for the next row: the totals count the first row alone.
+        clickAndType(w.txtFieldData(certificate::Row(3).amountBox), Where::End, QString());
+        EXPECT_EQ(w.txtLevelData(frmBiNaTiJai5::AmountTotalBox).Text(), QStringLiteral("1,000.00"));
+        EXPECT_EQ(w.txtLevelData(frmBiNaTiJai5::TaxTotalBox).Text(), QStringLiteral("30.00"));
+        // Save refuses it in Thai, naming the box, the focus back in it with
+        // its text selected.
+        QString code;
+        QString description;
+        dialogs->modal(QStringLiteral("frmErrorMsg"), [&](forms::Form& f) {
+            code = static_cast<frmErrorMsg&>(f).txtFielddata(0).Text();
+            description = static_cast<frmErrorMsg&>(f).txtFielddata(1).Text();
+        });
+        certtest::click(w, QStringLiteral("Save"));
+        QApplication::processEvents();
+        EXPECT_EQ(code, QStringLiteral("11019"));
+        EXPECT_EQ(description, QStringLiteral("จำนวนเงินที่จ่ายไม่ใช่ตัวเลข (") + certificate::PaidAmountName(2)
+                                   + QLatin1Char(')'));
+        EXPECT_TRUE(msgs.shown().empty());
+        EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Editing);
+        EXPECT_EQ(w.SSTab1.Tab(), certificate::TabOfRow(2));
+        EXPECT_TRUE(amount.HasFocus());
+        EXPECT_EQ(amount.SelStart(), 0);
+        EXPECT_EQ(amount.SelLength(), int(text.size()));
+        EXPECT_EQ(amount.Text(), text);
+        EXPECT_EQ(stored(QStringLiteral("TYPE2_AMOUNT"), QStringLiteral("1"), QStringLiteral("001")), storedAmount);
+        // A figure typed over it: the tax comes back.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1,200.50"));
+        EXPECT_EQ(amount.Text(), QStringLiteral("1,200.50"));
+        EXPECT_EQ(w.txtHarkWi(2).Text(), QStringLiteral("36.02"));
+    }
+}
+
 namespace {
 
-struct Pnd54TypedFigure : pnd54test::Pnd54Fixture {};
+struct Pnd54TypedFigure : pnd54test::Pnd54Fixture {
+    // A section 70 payment of no income yet, at 10 %.
+    frmPND54& addedAt10Percent()
+    {
+        frmPND54& w = pnd54();
+        addSection70(w, QStringLiteral("0.00"));
+        w.txtFieldData(pnd54::BoxRate).setText(QStringLiteral("10"));
+        return w;
+    }
+};
 
 }  // namespace
 
 TEST_F(Pnd54TypedFigure, AnIncomeAndARateTypedOverShowAndStoreTheirTax)
 {
     using namespace pnd54;
-    frmPND54& w = pnd54();
-    addSection70(w, QStringLiteral("0.00"));
-    w.txtFieldData(BoxRate).setText(QStringLiteral("10"));
+    frmPND54& w = addedAt10Percent();
     clickAndType(w.txtFieldData(BoxIncome70), Where::End, QStringLiteral("150"));
     EXPECT_EQ(w.txtFieldData(BoxIncome70).Text(), QStringLiteral("150"));
     clickAndType(w.txtFieldData(BoxRate), Where::Middle, QStringLiteral("15"));
@@ -143,4 +221,23 @@ TEST_F(Pnd54TypedFigure, ARateAbove100ShowsNoTaxFromItAndIsRefusedWhenLeft)
     ASSERT_EQ(msgs.shown().size(), 1u);
     EXPECT_TRUE(msgs.last().prompt.contains(QStringLiteral("1515 % เกิน 100 %"))) << msgs.last().prompt.toStdString();
     EXPECT_TRUE(w.txtFieldData(BoxRate).HasFocus());
+}
+
+TEST_F(Pnd54TypedFigure, AnAmountTypedOnlyInPartShowsNoTaxOrTotal)
+{
+    using namespace pnd54;
+    frmPND54& w = addedAt10Percent();
+    clickAndType(w.txtFieldData(BoxIncome70), Where::End, QStringLiteral("12abc"));
+    ASSERT_EQ(w.txtFieldData(BoxIncome70).Text(), QStringLiteral("12abc"));
+    EXPECT_EQ(w.txtFieldData(BoxTax70).Text(), QString()) << "no tax from the 12 it begins with";
+    EXPECT_EQ(w.txtFieldData(BoxTotal70).Text(), QString());
+    // A figure again: the tax and total come back; a surcharge typed only in
+    // part leaves no total.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1,500"));
+    EXPECT_EQ(w.txtFieldData(BoxTax70).Text(), QStringLiteral("150.00"));
+    clickAndType(w.txtFieldData(BoxSurcharge70), Where::End, QStringLiteral("5x"));
+    EXPECT_EQ(w.txtFieldData(BoxTotal70).Text(), QString()) << "no total from the 5 it begins with";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(w.txtFieldData(BoxTotal70).Text(), QStringLiteral("155.00"));
 }

@@ -1,17 +1,18 @@
 #include "withholding/certificates/CertificateAmounts.h"
 
+#include "core/values/WholeFigure.h"
 #include "platform/vb/Error.h"
 
 namespace certificate {
 
 std::optional<Money> ReadAmount(const QString& text)
 {
-    return Money::tryParse(text);
+    return WholeFigure(text);
 }
 
 std::optional<vb::Currency> ReadRate(const QString& text)
 {
-    return Money::tryParseFactor(text);
+    return WholeFactor(text);
 }
 
 TaxChange TaxOfRow(const QString& rateText, const QString& amountText, bool saving)
@@ -22,8 +23,11 @@ TaxChange TaxOfRow(const QString& rateText, const QString& amountText, bool savi
         return {};
     const std::optional<vb::Currency> rate = ReadRate(rateText);
     const std::optional<Money> amount = ReadAmount(amountText);
+    // A rate or amount that is no figure, or one only in part ("12abc"):
+    // the row shows no tax until it is one again, never the tax of the
+    // figure typed before it.
     if (!rate || !amount)
-        return {};
+        return {TaxChange::Kind::Empty, QString()};
     // A rate no certificate takes (it is refused where it is typed) works
     // out no tax: the row shows none rather than one from that rate.
     if (rate->scaled() < 0 || rate->scaled() > 100 * vb::Currency::Scale)
@@ -32,8 +36,8 @@ TaxChange TaxOfRow(const QString& rateText, const QString& amountText, bool savi
         const Money tax = amount->percent(*rate, Money::Rounding::HalfAwayFromZero);
         return {TaxChange::Kind::Set, tax.format()};
     } catch (const vb::Error&) {
-        // Beyond the range of an amount: the tax stays as it was.
-        return {};
+        // Beyond the range of an amount: no tax to show.
+        return {TaxChange::Kind::Empty, QString()};
     }
 }
 
@@ -60,18 +64,12 @@ std::optional<Totals> CalcTotals(const std::vector<QString>& amountTexts, const 
 {
     Totals totals;
     try {
-        for (const QString& text : taxTexts) {
-            const std::optional<Money> tax = ReadAmount(text);
-            if (!tax)
-                return std::nullopt;
-            totals.taxes += *tax;
-        }
-        for (const QString& text : amountTexts) {
-            const std::optional<Money> amount = ReadAmount(text);
-            if (!amount)
-                return std::nullopt;
-            totals.amounts += *amount;
-        }
+        // A text that is no figure counts nothing: a row whose amount is
+        // typed only in part shows no tax, and adds none.
+        for (const QString& text : taxTexts)
+            totals.taxes += ReadAmount(text).value_or(Money());
+        for (const QString& text : amountTexts)
+            totals.amounts += ReadAmount(text).value_or(Money());
     } catch (const vb::Error&) {
         return std::nullopt;  // a sum beyond the range
     }

@@ -13,7 +13,8 @@
 namespace certificate {
 
 // A box text as an amount ("1,500.00", "3", " 7 "); none for the empty
-// text and for anything that is no number.
+// text and for anything that is no figure from end to end ("12abc",
+// "1.2.3", "-", "12,3,4": WholeFigure).
 std::optional<Money> ReadAmount(const QString& text);
 // A rate in percent read the same way.
 std::optional<vb::Currency> ReadRate(const QString& text);
@@ -23,12 +24,16 @@ struct TaxChange {
     enum class Kind { Empty, Keep, Set } kind = Kind::Keep;
     QString text;  // for Set
 };
-// The row's tax: an empty rate empties it; while saving, or when the rate
-// or amount is no number, it keeps its text; else amount x rate / 100,
+// The row's tax: an empty rate empties it; while saving it keeps its
+// text; a rate or amount that is no figure (empty, or typed only in part:
+// "12abc"), a rate outside 0 to 100 or a tax beyond the range of an amount
+// empties it, for no tax is worked from it; else amount x rate / 100,
 // rounded to satang halves away from zero, "#,##0.00".
 TaxChange TaxOfRow(const QString& rateText, const QString& amountText, bool saving);
 
-// The two totals and their look. None when a text is no number.
+// The two totals and their look: the sums of the amounts and of the taxes
+// that are figures, a text that is none (an emptied tax, an amount typed
+// only in part) counting nothing. None when a sum is beyond the range.
 struct Totals {
     Money amounts;
     Money taxes;

@@ -27,8 +27,7 @@ QString RateOutOfRange(int k, const QString& typed)
     const std::optional<vb::Currency> rate = ReadRate(typed);
     if (!rate || (*rate >= kNone && *rate <= kWhole))
         return {};
-    return QStringLiteral("อัตราภาษีของรายการ \"%1\" ต้องอยู่ระหว่าง 0 ถึง 100: \"%2\"")
-        .arg(Row(k).captionText().simplified(), typed);
+    return QStringLiteral("%1 ต้องอยู่ระหว่าง 0 ถึง 100: \"%2\"").arg(RateName(k), typed);
 }
 
 std::optional<SaveRefusal> RateRangeRefusal(const BoxText& text)
@@ -65,6 +64,19 @@ QString PaidAmountName(int k)
 QString WithheldTaxName(int k)
 {
     return QStringLiteral("ภาษีที่หักของรายการ \"%1\"").arg(Row(k).captionText().simplified());
+}
+
+QString RateName(int k)
+{
+    return QStringLiteral("อัตราภาษีของรายการ \"%1\"").arg(Row(k).captionText().simplified());
+}
+
+QString IncomeBoxName(int box)
+{
+    const IncomeRow* row = RowOfRateOrAmountBox(box);
+    if (!row)
+        return {};
+    return box == row->amountBox ? PaidAmountName(row->k) : RateName(row->k);
 }
 
 QString FundAmountName(int box)
@@ -107,31 +119,39 @@ std::vector<SaveRefusal> createDateRefusals(const SaveEntry& entry)
 }
 
 // 11018 an amount empty, 11019 an amount no number, 11016 a rate empty,
-// 11017 a rate no number: each shown once, in this order.
+// 11017 a rate no number: each shown once, in this order. A text that is
+// no number is refused in the first box holding one, on the tab of its
+// row, the message naming the box.
 std::vector<SaveRefusal> rateAmountTextRefusals(const SaveEntry& entry)
 {
     bool amountEmpty = false;
-    bool amountNoNumber = false;
     bool rateEmpty = false;
-    bool rateNoNumber = false;
+    const IncomeRow* amountNoNumber = nullptr;
+    const IncomeRow* rateNoNumber = nullptr;
     for (const IncomeRow& row : IncomeRows()) {
         const QString rate = entry.text(row.rateBox);
         if (rate.isEmpty())
             rateEmpty = true;
-        else if (!ReadRate(rate))
-            rateNoNumber = true;
+        else if (!ReadRate(rate) && !rateNoNumber)
+            rateNoNumber = &row;
         const QString amount = entry.text(row.amountBox);
         if (amount.isEmpty())
             amountEmpty = true;
-        else if (!ReadAmount(amount))
-            amountNoNumber = true;
+        else if (!ReadAmount(amount) && !amountNoNumber)
+            amountNoNumber = &row;
     }
     std::vector<SaveRefusal> refusals;
-    for (const auto& [fault, code] : {std::pair{amountEmpty, "11018"}, std::pair{amountNoNumber, "11019"},
-                                      std::pair{rateEmpty, "11016"}, std::pair{rateNoNumber, "11017"}}) {
-        if (fault)
-            refusals.push_back(coded(code));
-    }
+    const auto inBox = [](const char* code, const IncomeRow& row, int box) {
+        return SaveRefusal{QString::fromLatin1(code), {}, TabOfRow(row.k), box};
+    };
+    if (amountEmpty)
+        refusals.push_back(coded("11018"));
+    if (amountNoNumber)
+        refusals.push_back(inBox("11019", *amountNoNumber, amountNoNumber->amountBox));
+    if (rateEmpty)
+        refusals.push_back(coded("11016"));
+    if (rateNoNumber)
+        refusals.push_back(inBox("11017", *rateNoNumber, rateNoNumber->rateBox));
     return refusals;
 }
 

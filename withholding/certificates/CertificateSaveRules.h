@@ -43,6 +43,12 @@ SaveRule PayeeRule(const QString& chosenPayee);
 // that list it print these amounts with no sign.
 QString PaidAmountName(int k);
 QString WithheldTaxName(int k);
+// The name a refusal gives row k's rate.
+QString RateName(int k);
+// The name of the rate or amount box `box` of an income row, as a
+// refusal of it reads (the row's caption with the column's); empty for
+// any other box.
+QString IncomeBoxName(int box);
 // The refusal of `typed` as row k's rate when it is a number below 0 or
 // above 100; empty otherwise (a text that is no number is the save's to
 // tell).

@@ -30,6 +30,7 @@
 #include "withholding/certificatewindows/frmBiNaTiJai5TaxAndPrint.h"
 #include "withholding/certificatewindows/frmPrintNaTiJai.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -354,6 +355,11 @@ bool frmBiNaTiJai5::saveChecks()
     } else if (stop) {
         for (const certificate::SaveRefusal& refusal : stop->refusals)
             showRefusal(refusal);
+        // Several messages: the focus ends in the first box refused.
+        const auto first = std::find_if(stop->refusals.begin(), stop->refusals.end(),
+                                        [](const certificate::SaveRefusal& r) { return r.box >= 0; });
+        if (stop->refusals.size() > 1 && first != stop->refusals.end())
+            showRefusedBox(first->box);
         return false;
     }
     gDuplicateKeyFlag = -1;  // S11
@@ -418,6 +424,14 @@ void frmBiNaTiJai5::showRefusal(const certificate::SaveRefusal& refusal)
         ShowMessage(refusal.code, refusal.box >= 0 ? boxCaption(refusal.box) : QString());
     else
         vb::MsgBox(refusal.message, vb::vbOKOnly + vb::vbExclamation, ErrorTitle);
+}
+
+QString frmBiNaTiJai5::boxCaption(int box)
+{
+    // A row's rate and amount stand under their column's heading, beside
+    // the row's caption: both name the box.
+    const QString name = certificate::IncomeBoxName(box);
+    return name.isEmpty() ? DataEntryForm::boxCaption(box) : name;
 }
 
 bool frmBiNaTiJai5::renumberAccepted(const certificate::SaveRefusal& question)

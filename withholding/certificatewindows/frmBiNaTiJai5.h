@@ -128,6 +128,9 @@ public:
     std::shared_ptr<ado::Recordset> createRecordset();
     // What the print reads of the window.
     CertificatePrintData::Boxes printBoxes();
+    // A row's rate or amount box is named by the row and the column
+    // (certificate::IncomeBoxName).
+    QString boxCaption(int box) override;
 
 protected:
     QString recordSource() const override;

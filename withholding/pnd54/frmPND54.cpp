@@ -147,16 +147,14 @@ void frmPND54::CalcSection70Tax()
 {
     const SectionTax result = Section70Tax(boxText(BoxIncome70), boxText(BoxRate), boxText(BoxSurcharge70));
     setBoxText(BoxTax70, result.tax);
-    if (result.total)
-        setBoxText(BoxTotal70, *result.total);
+    setBoxText(BoxTotal70, result.total);
 }
 
 void frmPND54::CalcSection70BisTax()
 {
     const SectionTax result = Section70BisTax(boxText(BoxProfit70Bis), boxText(BoxSurcharge70Bis));
     setBoxText(BoxTax70Bis, result.tax);
-    if (result.total)
-        setBoxText(BoxTotal70Bis, *result.total);
+    setBoxText(BoxTotal70Bis, result.total);
 }
 
 void frmPND54::txtFieldData_Change(int Index)

@@ -1,7 +1,7 @@
 #include "withholding/pnd54data/Pnd54Amounts.h"
 
+#include "core/values/WholeFigure.h"
 #include "platform/vb/Error.h"
-#include "withholding/returns/ShownSurcharge.h"
 
 #include <QStringList>
 
@@ -9,9 +9,11 @@ namespace pnd54 {
 
 namespace {
 
-Money amountOrZero(const QString& text)
+// A typed box's figure: an empty box counts as 0; a text that is no figure
+// end to end ("12abc", "12,3,4") gives none.
+std::optional<Money> typedFigure(const QString& text)
 {
-    return Money::tryParse(text).value_or(Money());
+    return text.trimmed().isEmpty() ? std::optional<Money>(Money()) : WholeFigure(text);
 }
 
 // What `compute` gives; nothing when it goes beyond what an amount holds.
@@ -27,11 +29,12 @@ std::optional<Money> withinRange(const Compute& compute)
     }
 }
 
-// The tax as shown, and the surcharge as shown added to it.
+// The tax as shown, and the surcharge as shown added to it; no total while
+// the surcharge is typed only in part.
 SectionTax withSurcharge(Money tax, const QString& surcharge)
 {
-    SectionTax result{tax.format(), std::nullopt};
-    if (const std::optional<Money> extra = SurchargeOfShownTotal(surcharge)) {
+    SectionTax result{tax.format(), QString()};
+    if (const std::optional<Money> extra = typedFigure(surcharge)) {
         const std::optional<Money> total = withinRange([&] { return extra->rounded(2, TaxRounding) + tax; });
         result.total = total ? total->format() : QString();
         result.beyondRange = !total;
@@ -42,6 +45,13 @@ SectionTax withSurcharge(Money tax, const QString& surcharge)
 SectionTax beyondRange()
 {
     return SectionTax{QString(), QString(), true};
+}
+
+// An amount or rate that is no figure, or one only in part: nothing is
+// worked out from it.
+SectionTax nothingWorkedOut()
+{
+    return SectionTax{QString(), QString(), false};
 }
 
 // The decimals of a number's text, the zeros after the last other digit
@@ -62,11 +72,13 @@ int decimalsOf(const QString& text)
 
 SectionTax Section70Tax(const QString& income, const QString& rate, const QString& surcharge)
 {
+    const std::optional<Money> amount = typedFigure(income);
+    if (!amount || (!rate.trimmed().isEmpty() && !WholeFactor(rate)))
+        return nothingWorkedOut();
     Money tax;
     // A rate refused where it is typed (above 100, below 0) works out no tax.
     if (const std::optional<vb::Currency> percent = ReadRate(rate); percent && IsRate(rate)) {
-        const std::optional<Money> rated =
-            withinRange([&] { return amountOrZero(income).percent(*percent, TaxRounding); });
+        const std::optional<Money> rated = withinRange([&] { return amount->percent(*percent, TaxRounding); });
         if (!rated)
             return beyondRange();
         tax = *rated;
@@ -76,8 +88,10 @@ SectionTax Section70Tax(const QString& income, const QString& rate, const QStrin
 
 SectionTax Section70BisTax(const QString& profit, const QString& surcharge)
 {
-    const std::optional<Money> tax =
-        withinRange([&] { return amountOrZero(profit).percent(Section70BisPercent, TaxRounding); });
+    const std::optional<Money> amount = typedFigure(profit);
+    if (!amount)
+        return nothingWorkedOut();
+    const std::optional<Money> tax = withinRange([&] { return amount->percent(Section70BisPercent, TaxRounding); });
     return tax ? withSurcharge(*tax, surcharge) : beyondRange();
 }
 
@@ -91,7 +105,7 @@ QString BeyondRangeMessage(bool section70)
 
 std::optional<QString> FormattedAmount(const QString& typed)
 {
-    if (const std::optional<Money> amount = Money::tryParse(typed))
+    if (const std::optional<Money> amount = WholeFigure(typed))
         return amount->format();
     return std::nullopt;
 }
@@ -107,19 +121,19 @@ std::optional<QString> DefaultRate(int incomeTypeOption)
 
 bool HasMoreDecimalsThanKept(const QString& text)
 {
-    return Money::tryParseFactor(text) && decimalsOf(text) > RateDecimals;
+    return WholeFactor(text) && decimalsOf(text) > RateDecimals;
 }
 
 std::optional<vb::Currency> ReadRate(const QString& text)
 {
     if (HasMoreDecimalsThanKept(text))
         return std::nullopt;
-    return Money::tryParseFactor(text);
+    return WholeFactor(text);
 }
 
 bool IsRate(const QString& text)
 {
-    const std::optional<vb::Currency> rate = Money::tryParseFactor(text);
+    const std::optional<vb::Currency> rate = WholeFactor(text);
     return rate && rate->scaled() >= 0 && rate->scaled() <= 100 * Money::Scale;
 }
 

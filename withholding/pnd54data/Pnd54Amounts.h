@@ -17,24 +17,27 @@ inline constexpr Money::Rounding TaxRounding = Money::Rounding::HalfAwayFromZero
 // Section 70 bis taxes distributed profit at a fixed 10 percent.
 inline constexpr qint64 Section70BisPercent = 10;
 
-// The computed boxes of a section: the tax, and the tax plus surcharge,
-// an emptied surcharge adding 0 (SurchargeOfShownTotal); no total when the
-// surcharge is no amount (the total box then keeps what it holds). A tax or total beyond what an amount holds is no number to
-// show: its box and those after it are emptied ("") and `beyondRange` is
-// raised, for the window to tell (BeyondRangeMessage).
+// The computed boxes of a section: the tax, and the tax plus surcharge.
+// An empty box counts as 0; any other text is read only when it is a
+// figure end to end (WholeFigure): an amount or rate that is none, or one
+// typed only in part ("12abc", "12,3,4"), empties the tax and the total
+// ("") until it is one, and such a surcharge empties the total: nothing is
+// shown worked from the figure a text begins with. A tax or total beyond
+// what an amount holds is no number to show: its box and those after it
+// are emptied ("") and `beyondRange` is raised, for the window to tell
+// (BeyondRangeMessage).
 struct SectionTax {
     QString tax;
-    std::optional<QString> total;
+    QString total;
     bool beyondRange = false;
 
     bool operator==(const SectionTax&) const = default;
 };
 
-// Section 70: `rate` percent of the income. An income or rate that is no
-// number counts as 0, and so does a rate of more decimals than the rate box
-// keeps: the tax shown never comes from a rate other than the one shown.
-// The total is the tax as shown plus the surcharge as shown, both
-// "#,##0.00".
+// Section 70: `rate` percent of the income. A rate the rate box refuses
+// (outside 0 to 100, or of more decimals than it keeps) works out a tax of
+// 0: the tax shown never comes from a rate other than the one shown. The
+// total is the tax as shown plus the surcharge as shown, both "#,##0.00".
 SectionTax Section70Tax(const QString& income, const QString& rate, const QString& surcharge);
 // Section 70 bis: 10 percent of the profit, whatever the rate box holds.
 SectionTax Section70BisTax(const QString& profit, const QString& surcharge);
@@ -54,7 +57,7 @@ SectionTax SectionTaxOf(bool section70, const BoxText& text)
 QString BeyondRangeMessage(bool section70);
 
 // The typed amount as the boxes keep it, "#,##0.00" ("500" -> "500.00");
-// nothing for a text that is no amount.
+// nothing for a text that is no figure end to end.
 std::optional<QString> FormattedAmount(const QString& typed);
 
 // The boxes the user types amounts into, and every amount box.

@@ -3,6 +3,7 @@
 #include "core/text/ThaiDate.h"
 #include "core/values/Money.h"
 #include "core/values/UnsignedAmount.h"
+#include "core/values/WholeFigure.h"
 #include "withholding/pnd54data/Pnd54AmountFit.h"
 #include "withholding/pnd54data/Pnd54Amounts.h"
 #include "withholding/pnd54data/Pnd54Boxes.h"
@@ -47,7 +48,7 @@ SaveRule amount(int box, int page)
 {
     return [=](const ReturnEntry& e) -> std::optional<SaveRefusal> {
         const QString text = e.text(box);
-        if (!Money::tryParse(text))
+        if (!WholeFigure(text))
             return refuse(QStringLiteral("%1 \"%2\" ไม่ใช่จำนวนเงิน กรุณาใส่จำนวนเงิน เช่น 1,500.00").arg(BoxName(box), text),
                           page, box);
         if (IsNegativeAmount(text))
@@ -113,7 +114,7 @@ SaveRule amountsFit(int page)
             {amountBox, e.text(amountBox)},
             {is70 ? BoxTax70 : BoxTax70Bis, computed.tax},
             {surchargeBox, e.text(surchargeBox)},
-            {is70 ? BoxTotal70 : BoxTotal70Bis, computed.total.value_or(QString())},
+            {is70 ? BoxTotal70 : BoxTotal70Bis, computed.total},
         };
         const ReturnFormFit form = ShippedForm();
         for (const auto& [box, text] : amounts) {
