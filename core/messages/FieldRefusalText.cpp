@@ -4,6 +4,8 @@
 #include "platform/ado/ProviderError.h"
 #include "platform/vb/Error.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // The source of a refusal already told in Thai with its box's label.
@@ -40,6 +42,8 @@ QString BoxNameOf(const QString& label)
         box = box.mid(1).trimmed();
     while (box.endsWith(QLatin1Char(':')))
         box = box.chopped(1).trimmed();
+    static const QRegularExpression optionMarks(QStringLiteral("^\\(\\d+\\)\\s+|\\s*(\\.{2,}|\u2026)$"));
+    box.remove(optionMarks);
     return box;
 }
 

@@ -7,7 +7,10 @@ class Error;
 }
 
 // The name of a box as its label captions it: the label's marks ("* "
-// before a required box, ":" after) and line breaks are no part of it.
+// before a required box, ":" after) and line breaks are no part of it, nor
+// are an option's number before it and the dots after it where an option
+// names the box it asks for ("(2) ยื่นเพิ่มเติมครั้งที่..." names
+// "ยื่นเพิ่มเติมครั้งที่").
 QString BoxNameOf(const QString& label);
 
 // The Thai sentence for a value the database's field cannot take (a text

@@ -3,6 +3,7 @@
 #include "core/globals/sysGlobal.h"
 #include "core/messages/DatabaseFailureBox.h"
 #include "core/messagewindow/ErrorMessageDialog.h"
+#include "core/messages/FieldRefusalText.h"
 #include "core/messages/modTrace.h"
 #include "core/returns/PrintedTextBoxes.h"
 #include "core/values/RateRefusal.h"
@@ -67,7 +68,19 @@ QString DataEntryForm::boxCaption(int box)
 {
     if (const auto through = m_enteredThrough.find(box); through != m_enteredThrough.end())
         return through->second.label->Caption();
+    if (const auto named = m_namedBy.find(box); named != m_namedBy.end())
+        return named->second();
     return RecordWindow::boxCaption(box);
+}
+
+void DataEntryForm::nameBoxBy(int box, const forms::Label& caption)
+{
+    m_namedBy[box] = [&caption] { return caption.Caption(); };
+}
+
+void DataEntryForm::nameBoxBy(int box, const forms::OptionButton& caption)
+{
+    m_namedBy[box] = [&caption] { return caption.Caption(); };
 }
 
 void DataEntryForm::enterBoxThrough(int box, forms::Control& control, const forms::Label& label)
@@ -161,6 +174,8 @@ bool DataEntryForm::buildWindow()
     PrimaryCLS->SetFieldPrimaryKey(boxes(keyBoxes));
     for (forms::TextBox* box : boxes(figureBoxes))
         box->setFigureEntry(true);
+    for (const CountBox& count : countBoxes)
+        txtFieldData(count.box).setCountEntry(count.largest, BoxNameOf(boxCaption(count.box)));
     PrimaryCLS->UpdateToolbar();
     PrimaryCLS->setHourglass(false);
     if (mapped.checkBoxes || mapped.comboBoxes || mapped.listBoxes || mapped.buttons

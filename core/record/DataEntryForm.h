@@ -5,10 +5,12 @@
 #include "core/record/RecordToolbar.h"
 #include "core/record/RecordWindow.h"
 #include "core/record/clsCtlRecord.h"
+#include "core/recordmode/CountBox.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ImageList.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/OptionButton.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Toolbar.h"
 
@@ -127,7 +129,8 @@ public:
     // box into view first, in whatever tab it lies, the focus in it.
     void showRefusedBox(int box) override;
     // The caption of box `box` on the window: the label stated by
-    // enterBoxThrough, else the box's own label.
+    // enterBoxThrough, else the control that names it (nameBoxBy), else
+    // the box's own label.
     QString boxCaption(int box) override;
     // Called with the entry boxes' enabled state; switches the window's
     // own extra controls with them.
@@ -160,6 +163,12 @@ protected:
     // take typing as figure boxes do. A box with a number format or bound
     // to a number column is one without being listed.
     std::vector<int> figureBoxes;
+    // Boxes that hold a count or a sequence number kept as text, each with
+    // the largest its printed form holds (stated by the window family's
+    // table of boxes): figure boxes that take digits alone, up to that
+    // largest, a note at the box naming it by its caption when a key is
+    // not taken.
+    std::vector<CountBox> countBoxes;
     bool hasPrint = true;            // Print is enabled with records
     bool keepsSingleRecord = false;  // no Add, Delete or Search (the company window)
     // The optional arrays it declares (ChkField, CboField, ...).
@@ -171,6 +180,11 @@ protected:
     // in it, and names the box by the label's caption. Both live as long as
     // the window.
     void enterBoxThrough(int box, forms::Control& control, const forms::Label& label);
+    // Box `box`, with no label of its own, is named on the window by the
+    // text or the option in front of it (the option whose figure it
+    // holds). It lives as long as the window.
+    void nameBoxBy(int box, const forms::Label& caption);
+    void nameBoxBy(int box, const forms::OptionButton& caption);
 
     // The title band under the toolbar: lblTitle with `title`, grey with
     // light text, across the window. Returns the band's bottom (twips).
@@ -279,6 +293,8 @@ private:
         const forms::Label* label;
     };
     std::map<int, EnteredThrough> m_enteredThrough;
+    // The boxes named by another control (nameBoxBy).
+    std::map<int, std::function<QString()>> m_namedBy;
     std::vector<std::shared_ptr<void>> m_textListeners;
     // True while a refusal is shown and the focus brought back: the boxes
     // the focus passes meanwhile are not measured.

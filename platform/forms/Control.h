@@ -156,6 +156,13 @@ protected:
     // not take tells once, of the whole paste, at its end.
     virtual void pasteTypingBegins() {}
     virtual void pasteTypingEnds() {}
+    // A key about to be typed (one the KeyPress handlers kept) that the
+    // control refuses itself, telling the user why where it is typed (a
+    // letter in a figure box): true drops it.
+    virtual bool refusesTyped(const QString&) { return false; }
+    // A paste the control refuses whole before any of it is typed, telling
+    // the user why (a count that would be another count): true drops it.
+    virtual bool refusesPaste(const QString&) { return false; }
     // Types `text` as though the user had typed it (KeyPress replaced the
     // character). The default sends the key on to the widget.
     virtual void typeReplacement(QWidget* target, const QString& text);

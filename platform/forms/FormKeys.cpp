@@ -81,6 +81,7 @@ constexpr int kCtrlA = 1;
 constexpr int kCtrlC = 3;
 constexpr int kCtrlV = 22;
 constexpr int kCtrlX = 24;
+constexpr int kFirstPrintable = 32;
 
 bool isEditCommand(int keyAscii)
 {
@@ -105,16 +106,20 @@ void Form::typeAsKeys(Control& control, QWidget* target, const QString& text)
             KeyPress(ascii);
         if (ascii != 0)
             control.KeyPress(ascii);
-        if (ascii != 0)
+        if (ascii != 0 && !control.refusesTyped(textOfKeyAscii(ascii)))
             control.typeReplacement(target, textOfKeyAscii(ascii));
     }
 }
 
 void Form::pasteAsTyped(Control& control, QWidget* target)
 {
+    // A paste the control refuses whole: none of it is typed.
+    const QString text = QGuiApplication::clipboard()->text();
+    if (control.refusesPaste(text))
+        return;
     control.pasteTypingBegins();
     try {
-        typeAsKeys(control, target, QGuiApplication::clipboard()->text());
+        typeAsKeys(control, target, text);
     } catch (...) {
         control.pasteTypingEnds();
         throw;
@@ -160,6 +165,10 @@ bool Form::routeKeyPress(Control* control, QWidget* target, int keyCode, int key
     if (ascii == 0 && control->pastesAsTyped() && isEditCommand(keyAscii))
         ascii = keyAscii;
     if (ascii == 0)
+        return true;
+    // What the control itself refuses (a letter in a figure box) is
+    // dropped where it is typed; control keys are never refused.
+    if (ascii >= kFirstPrintable && control->refusesTyped(textOfKeyAscii(ascii)))
         return true;
     if (ascii == kCtrlV && keyAscii == kCtrlV && control->pastesAsTyped()) {
         pasteAsTyped(*control, target);

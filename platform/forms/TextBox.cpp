@@ -78,6 +78,12 @@ bool isNumberPattern(const QString& pattern)
     return digit;
 }
 
+// The program's own placeholder in a box to be filled: dashes alone.
+bool isPlaceholder(const QString& text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char('-'); });
+}
+
 QString toCrLf(const QString& text)
 {
     QString out = text;
@@ -174,8 +180,8 @@ void TextBox::setText(const QString& text)
 void TextBox::setTextInternal(const QString& text, bool fromBinding)
 {
     // A figure the program puts in a figure box, even the one it shows, is
-    // typed over whole.
-    m_wholeOnClick = FigureEntry();
+    // typed over whole; so is its placeholder.
+    m_wholeOnClick = selectsWholeOnEntry(text);
     if (text == Text()) {
         if (fromBinding)
             m_dataChanged = false;
@@ -211,6 +217,7 @@ void TextBox::userEdited()
     if (m_settingByCode)
         return;
     m_wholeOnClick = false;
+    m_runDropped = 0;
     if (vb::HoldsUnstorableCharacter(Text())) {
         // Typed or pasted text that could not be stored: the box keeps
         // what it held before, and the user is told which box refused it.
@@ -271,9 +278,32 @@ void TextBox::noteLengthReached(int dropped)
         *m_pasteDropped += dropped;
         return;
     }
-    boxnote::show(*widget(), QStringLiteral("ช่องนี้ใส่ได้ไม่เกิน %1 ตัวอักษร: ไม่ได้ใส่ %2 ตัวอักษรที่เกิน")
-                                 .arg(m_maxLength)
-                                 .arg(dropped));
+    // Keys typed on into the full box while its note shows add to it.
+    if (m_lengthNote.isEmpty() || boxnote::shown() != m_lengthNote)
+        m_runDropped = 0;
+    m_runDropped += dropped;
+    m_lengthNote = QStringLiteral("ช่องนี้ใส่ได้ไม่เกิน %1 ตัวอักษร: ไม่ได้ใส่ %2 ตัวอักษรที่เกิน")
+                       .arg(m_maxLength)
+                       .arg(m_runDropped);
+    boxnote::show(*widget(), m_lengthNote);
+}
+
+bool TextBox::refusesPaste(const QString& pasted)
+{
+    // A count pasted with a point or a word is another count: none of it
+    // is taken. A figure's letters are left out key by key.
+    return CountLargest() > 0 && refusesTyped(pasted);
+}
+
+bool TextBox::refusesTyped(const QString& typed)
+{
+    if (!FigureEntry() || m_locked)
+        return false;
+    const QString note = m_figureKeys.refusal(Text(), SelStart(), SelLength(), typed);
+    if (note.isEmpty())
+        return false;
+    boxnote::show(*widget(), note);
+    return true;
 }
 
 void TextBox::showText(const QString& text)
@@ -494,7 +524,24 @@ void TextBox::typeReplacement(QWidget*, const QString& text)
 
 bool TextBox::FigureEntry() const
 {
-    return m_figureDeclared || isNumberPattern(m_dataFormat) || (m_binding && m_binding->holdsNumber());
+    return m_figureDeclared || m_figureKeys.countLargest() > 0 || isNumberPattern(m_dataFormat)
+           || (m_binding && m_binding->holdsNumber());
+}
+
+bool TextBox::selectsWholeOnEntry(const QString& text) const
+{
+    return FigureEntry() || isPlaceholder(text);
+}
+
+void TextBox::setCountEntry(int largest, const QString& name)
+{
+    m_figureKeys.setCount(largest, name);
+    applyFigureEntry();
+}
+
+int TextBox::CountLargest() const
+{
+    return m_figureKeys.countLargest();
 }
 
 void TextBox::setFigureEntry(bool on)
@@ -538,7 +585,7 @@ void TextBox::onFocusIn()
     m_focusSelection.reset();
     // A click into the box once it has the focus places the caret.
     m_wholeOnClick = false;
-    if (FigureEntry())
+    if (selectsWholeOnEntry(Text()))
         selectWhole();
     Control::onFocusIn();
     // A click that gives the focus would place the caret where it lands,
@@ -549,7 +596,7 @@ void TextBox::onFocusIn()
 
 void TextBox::onFocusReturned()
 {
-    if (!FigureEntry())
+    if (!selectsWholeOnEntry(Text()))
         return;
     selectWhole();
     m_wholeOnClick = true;
@@ -560,6 +607,7 @@ void TextBox::onFocusOut()
     m_focusSelection.reset();
     m_wholeOnClick = false;
     m_holdingSelection = false;
+    m_runDropped = 0;
     Control::onFocusOut();
 }
 

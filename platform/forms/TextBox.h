@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Control.h"
+#include "platform/forms/FigureKeys.h"
 
 #include <QPointer>
 
@@ -30,8 +31,9 @@ class DataSource;
 // MaxLength limits typing only: text set by code or by the binding is kept
 // whole. A key typed into a full box, or the part of a paste past the
 // length, is not taken, and a short note at the box says so (its largest
-// length, and how much of a paste was left out): nothing is dropped
-// without a word. Multi-line boxes read and write line breaks as CR LF. Typed or
+// length, and how much was left out: every key of a run of typing, counted
+// while the note shows, until the box takes text or is left): nothing is
+// dropped without a word. Multi-line boxes read and write line breaks as CR LF. Typed or
 // pasted text holding U+0000, which no database stores, is refused: the
 // box keeps its text and an error naming the box reaches the entry guard.
 class TextBox : public Control {
@@ -78,6 +80,21 @@ public:
     // work whatever its key filter keeps; nothing is dropped onto it.
     bool FigureEntry() const;
     void setFigureEntry(bool on);
+    // A figure box refuses, where it is typed, what is no figure: a key
+    // other than a digit, ".", "," or "-" is not taken, a paste's as its
+    // typed keys, with a short note at the box. A count box
+    // (setCountEntry) takes digits alone, up to its largest, and refuses a
+    // paste holding anything else whole. Ctrl keys work as ever, and a
+    // locked box refuses nothing (it takes no typing).
+    //
+    // A count or a sequence number kept as text (an additional filing's
+    // number, a count of sheets, an order): a figure box that takes digits
+    // alone, holding at most `largest`, `name` naming it in the note.
+    void setCountEntry(int largest, const QString& name);
+    int CountLargest() const;
+    // A box that holds the program's own placeholder, a text of dashes
+    // alone ("---"), takes the focus as a figure box does: its whole text
+    // selected, so that what is typed replaces it.
 
     // Selection, counted in characters from 0.
     int SelStart() const;
@@ -115,6 +132,8 @@ protected:
     bool pastesAsTyped() const override { return FigureEntry(); }
     void pasteTypingBegins() override;
     void pasteTypingEnds() override;
+    bool refusesTyped(const QString& typed) override;
+    bool refusesPaste(const QString& pasted) override;
 
 private:
     QWidget* makeWidget(bool multiLine);
@@ -132,6 +151,9 @@ private:
     // `dropped` characters were not taken.
     void noteLengthReached(int dropped);
     void applyFigureEntry();
+    // Its whole text is selected as it takes the focus: a figure box, or
+    // a box holding the placeholder.
+    bool selectsWholeOnEntry(const QString& text) const;
     void addLengthValidator(QLineEdit& edit);
     // Shows text without a Change event; it becomes the accepted text.
     void showText(const QString& text);
@@ -164,6 +186,11 @@ private:
     // While a paste is typed key by key: the characters the length left
     // out so far (none: no paste under way).
     std::optional<int> m_pasteDropped;
+    // The characters the length left out since text was last taken, while
+    // the box keeps the focus and its note (m_lengthNote) shows.
+    int m_runDropped = 0;
+    QString m_lengthNote;
+    FigureKeys m_figureKeys;
     // A figure box's next click selects its whole text.
     bool m_wholeOnClick = false;
     // The press that selected is held: the mouse drags no selection.

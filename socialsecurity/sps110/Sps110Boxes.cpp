@@ -29,4 +29,10 @@ const QString& boxColumn(int box)
     return columns[size_t(box)];
 }
 
+const std::vector<CountBox>& countBoxes()
+{
+    static const std::vector<CountBox> boxes = {{Box::Type1Detail, 999}, {Box::Type2Detail, 999}};
+    return boxes;
+}
+
 }  // namespace sps110

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/recordmode/CountBox.h"
+
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace sps110 {
 
@@ -42,6 +45,11 @@ inline constexpr int Count = 28;
 
 // The column each box is bound to, box by box.
 const QString& boxColumn(int box);
+
+// The counts kept as text, with the largest of each: the sheets of the
+// contribution details attached, and the disks filed (the cover prints
+// their count before "แผ่น").
+const std::vector<CountBox>& countBoxes();
 
 // How the engine reads and writes the window's header boxes, so that no
 // window is needed to compute, save or print a return.

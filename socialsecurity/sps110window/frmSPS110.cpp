@@ -94,6 +94,7 @@ frmSPS110::frmSPS110() : SocialSecurityForm(sps110Members(), 6600), m_grid(MSHFl
     m_grid.setUp();
     entryFrames.insert(entryFrames.end(), {&Frame5, &Frame8, &Picture1});
     AdodcDetail.setVisible(false);
+    countBoxes = sps110::countBoxes();
     for (int box : {BoxRate, BoxInsuredRate, BoxEmployerRate}) {
         txtFieldData(box).setDataFormat(QStringLiteral("#,##0.00"));
         refuseRateOutOfRange(box);

@@ -43,8 +43,10 @@ void frmSPS110::layOutPeriodAndMedium()
     for (int i = 0; i < 4; ++i) {
         options[i]->setCaption(captions[i]);
         options[i]->Move(120, 15 + i * kOptionPitch, 2700, kSps110LabelHeight);
-        if (details[i] >= 0)
-            txtFieldData.add(details[i], Frame5).Move(160, kFirstRow + i * kOptionPitch, 4720, kSps110OneLine);
+        if (details[i] < 0)
+            continue;
+        txtFieldData.add(details[i], Frame5).Move(160, kFirstRow + i * kOptionPitch, 4720, kSps110OneLine);
+        nameBoxBy(details[i], *options[i]);
     }
 }
 

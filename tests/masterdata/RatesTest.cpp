@@ -1,5 +1,6 @@
 // The withholding-rates window: one row, edited only, every rate a number
 // from 0 to 100.
+#include "CountBoxChecks.h"
 #include "MasterDataTestSupport.h"
 
 #include "masterdata/windows/frmDetailPase.h"
@@ -35,6 +36,25 @@ TEST_P(Rates, TheOneRowIsEditedOnly)
     click(w, QStringLiteral("Edit"));
     click(w, QStringLiteral("Cancel"));
     EXPECT_EQ(enabledButtons(w), kBrowse);
+}
+
+// The two wordings the program ships as dashes: a click near their end and
+// what is typed replaces the dashes, which no new certificate then takes.
+TEST_P(Rates, TheShippedDashesAreTypedOverWhole)
+{
+    frmDetailPase& w = shownWindow<frmDetailPase>();
+    ASSERT_EQ(w.txtFieldData(9).Text() + QLatin1Char('|') + w.txtFieldData(21).Text(), QStringLiteral("---|-----"));
+    click(w, QStringLiteral("Edit"));
+    const std::pair<int, QString> typed[] = {{9, QStringLiteral("15")}, {21, QStringLiteral("ค่าบริการพิเศษ")}};
+    for (const auto& [box, text] : typed) {
+        countbox::clickNearTextEnd(w.txtFieldData(box));
+        countbox::typeKeys(text);
+        EXPECT_EQ(w.txtFieldData(box).Text(), text);
+    }
+    click(w, QStringLiteral("Save"));
+    EXPECT_EQ(enabledButtons(w), kBrowse);
+    EXPECT_EQ(stored(kRatesTable, QStringLiteral("TYPE4_2_1_4_DETAIL, TYPE6_detail")),
+              QStringList{QStringLiteral("15|ค่าบริการพิเศษ")});
 }
 
 TEST_P(Rates, EveryRateMustBeANumber)

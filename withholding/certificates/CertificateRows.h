@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/recordmode/CountBox.h"
+
 #include <QString>
 
 #include <array>
@@ -81,6 +83,10 @@ constexpr int TabOfRow(int k)
 
 // The window's tab of the two funds' boxes.
 constexpr int kFundsTab = 3;
+
+// The counts kept as text, with the largest of each: the certificate's
+// order among the lines of the return it is filed with.
+constexpr std::array<CountBox, 1> kCountBoxes = {{{OrderBox, 99999}}};
 
 // The payee's boxes, in the order of the payee list's columns (name, tax
 // id, card id, address).

@@ -66,6 +66,7 @@ frmBiNaTiJai5::frmBiNaTiJai5() : DataEntryForm(QStringLiteral("frmBiNaTiJai5"))
     // The record.
     requiredBoxes = {certificate::BookBox, certificate::NumberBox, certificate::CreateDateBox};
     keyBoxes = {certificate::BookBox, certificate::NumberBox};
+    countBoxes.assign(certificate::kCountBoxes.begin(), certificate::kCountBoxes.end());
     txtFieldData(certificate::CreateDateBox).setDataFormat(QStringLiteral("dd/MM/yyyy"));
     // Events.
     txtFieldData.handle(&forms::TextBox::Change, [this](int Index) { txtFieldData_Change(Index); });

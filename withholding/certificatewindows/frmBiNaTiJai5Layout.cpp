@@ -143,7 +143,7 @@ void frmBiNaTiJai5::layMainTab()
     calendar.Move(1980, 285, 420, 345);
     Frame5.setCaption(QStringLiteral("แบบภาษี"));
     Frame5.Move(6420, 2020, 3460, 2160);
-    text(Frame5, QStringLiteral("ลำดับที่"), 120, 330, 700);
+    nameBoxBy(certificate::OrderBox, text(Frame5, QStringLiteral("ลำดับที่"), 120, 330, 700));
     txtFieldData.add(certificate::OrderBox, Frame5).Move(840, 300, 900, kOneLine);
     text(Frame5, QStringLiteral("ในแบบ"), 1800, 330, 800);
     forms::OptionButton* options[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6, &Option7, &Option12};

@@ -15,3 +15,9 @@ QString CertificateReturnTotalName(int box)
         return {};
     }
 }
+
+const std::vector<CountBox>& CertificateReturnCountBoxes()
+{
+    static const std::vector<CountBox> boxes = {{CertificateReturnBoxes::BoxAdditionalNumber, 999}};
+    return boxes;
+}

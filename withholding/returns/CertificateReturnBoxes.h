@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/recordmode/CountBox.h"
+
 #include <QString>
+
+#include <vector>
 
 // The boxes of a certificate return's record (txtFieldData(0..33)), by
 // their index; CertificateReturnEditor is named by them too.
@@ -36,3 +40,7 @@ struct CertificateReturnBoxes {
 // The name a message gives a total box of a certificate return
 // ("เงินเพิ่ม"); empty for any other box.
 QString CertificateReturnTotalName(int box);
+
+// The counts kept as text, with the largest each cover prints whole: the
+// additional filing's number.
+const std::vector<CountBox>& CertificateReturnCountBoxes();

@@ -60,6 +60,12 @@ const QString& headerColumn(int box, HeaderKind kind)
     return headerColumns(kind).at(box);
 }
 
+const std::vector<CountBox>& headerCountBoxes()
+{
+    static const std::vector<CountBox> boxes = {{BoxAdditionalNumber, 999}, {BoxMediaQuantity, 999}};
+    return boxes;
+}
+
 QString headerSelect(HeaderKind kind, const QString& table)
 {
     return QStringLiteral("SELECT ") + headerColumns(kind).join(QStringLiteral(", ")) + QStringLiteral(" FROM ")

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/recordmode/CountBox.h"
+
 #include <QStringList>
+
+#include <vector>
 
 // The header of the returns whose lines are typed into a grid (PND1,
 // PND1K, PND2, PND2K): one record shape, box i showing column i of the
@@ -55,6 +59,11 @@ const QStringList& headerColumns(HeaderKind kind);
 
 // The column of box `box` in that header.
 const QString& headerColumn(int box, HeaderKind kind = HeaderKind::Monthly);
+
+// The header's counts kept as text, with the largest each cover prints
+// whole: the additional filing's number and the count of sheets of the
+// media filed.
+const std::vector<CountBox>& headerCountBoxes();
 
 // The header row of the record source: "SELECT <the columns> FROM <table> ".
 QString headerSelect(HeaderKind kind, const QString& table);

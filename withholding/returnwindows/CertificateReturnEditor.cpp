@@ -68,6 +68,7 @@ CertificateReturnEditor::CertificateReturnEditor(CertificateReturnMembers member
     requiredBoxes = {BoxId, BoxPrintDate};
     keyBoxes = {BoxId};
     figureBoxes = {BoxIncomeTotal, BoxTaxTotal, BoxSurcharge, BoxTaxAndSurcharge};
+    countBoxes = CertificateReturnCountBoxes();
     mapped.buttons = &CmdField;
     mapped.comboBoxes = &CboField;
     mapped.optionButtons = &radioField;

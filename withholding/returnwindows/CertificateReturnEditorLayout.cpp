@@ -93,6 +93,7 @@ void CertificateReturnEditor::layOutFiling()
     additional.setCaption(QStringLiteral("(2) ยื่นเพิ่มเติมครั้งที่..."));
     additional.Move(160, 680, 2250, kCertificateReturnLabelHeight);
     txtFieldData.add(BoxAdditionalNumber, FrameFiling).Move(2450, 660, 700, kCertificateReturnOneLine);
+    nameBoxBy(BoxAdditionalNumber, additional);
 
     FrameSection.setCaption(QStringLiteral("นำส่งภาษีตาม"));
     FrameSection.Move(3540, 2580, 3200, 1100);

@@ -12,6 +12,7 @@
 #include "platform/vb/MsgBox.h"
 #include "platform/vb/ScopedFlag.h"
 #include "withholding/returns/LineEntryValues.h"
+#include "withholding/returns/LineReturnHeader.h"
 
 #include <QDate>
 
@@ -79,6 +80,7 @@ LineEntryReturnEditor::LineEntryReturnEditor(LineEntryReturnMembers members)
         for (const int box : {row.count, row.income, row.tax})
             if (box >= 0)
                 figureBoxes.push_back(box);
+    countBoxes = lineentry::headerCountBoxes();
     hasPrint = bool(m_members.printFill);
     wireEvents();
 }

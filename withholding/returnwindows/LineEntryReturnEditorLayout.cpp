@@ -139,6 +139,12 @@ void LineEntryReturnEditor::layOutOptions()
             m_options.back()->setCaption(choice->caption);
             place(*m_options.back(), choice->place);
         }
+        // The boxes the second option asks for are named by it where they
+        // have no caption of their own (the additional filing's number).
+        for (const int box : pair.firstClears) {
+            if (!lblName.Exists(box) || lblName(box).Caption().trimmed().isEmpty())
+                nameBoxBy(box, *m_options.back());
+        }
     }
 }
 

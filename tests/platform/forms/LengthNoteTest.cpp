@@ -1,8 +1,8 @@
 // A box with a largest length says so where the user is looking when it
 // takes no more: a key typed into a full box, or the part of a paste past
 // the length, is not taken, and a note under the box names the length and
-// how much was left out. What fits of a paste is taken; text the program
-// sets is kept whole.
+// how much was left out, every key of one run of typing counted. What fits
+// of a paste is taken; text the program sets is kept whole.
 #include "FormsTestSupport.h"
 
 #include "platform/forms/BoxNote.h"
@@ -78,10 +78,10 @@ TEST_F(FormsFixture, TypingPastTheLengthIsNotedAndWhatFitsOfAPasteIsTaken)
          letters(45) + QStringLiteral("01234"), 5},
         {"a key into a full box", &f.txtOther, fifty, {}, QStringLiteral("z"), fifty, 1},
         {"a 253-character address typed into a 200-character box", &f.txtAddress, {}, {}, address, address.left(200),
-         1},
+         53},
         {"a 253-character Thai paste into a 200-character multi-line box", &f.txtAddress, {}, thaiAddress, {},
          thaiAddress.left(200), 53},
-        {"a 253-character line typed into a 200-character box", &f.txtLine, {}, {}, address, address.left(200), 1},
+        {"a 253-character line typed into a 200-character box", &f.txtLine, {}, {}, address, address.left(200), 53},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,4 +115,50 @@ TEST_F(FormsFixture, TypingPastTheLengthIsNotedAndWhatFitsOfAPasteIsTaken)
     f.txtOther.setText(letters(60));
     EXPECT_EQ(f.txtOther.Text(), letters(60));
     EXPECT_EQ(boxnote::shown(), QString());
+}
+
+TEST_F(FormsFixture, TheLengthNoteCountsTheKeysOfOneRunOfTyping)
+{
+    auto& f = Default<frmLengths>();
+    f.Show();
+    formstest::activate(f);
+    const auto note = [](int leftOut) {
+        return QStringLiteral("ช่องนี้ใส่ได้ไม่เกิน 50 ตัวอักษร: ไม่ได้ใส่ %1 ตัวอักษรที่เกิน").arg(leftOut);
+    };
+    const auto fullBox = [&f] {
+        boxnote::hide();
+        f.txtOther.setText(letters(50));
+        f.txtOther.SetFocus();
+        f.txtOther.setSelStart(50);
+        QApplication::processEvents();
+    };
+
+    SCOPED_TRACE("keys typed on while the note shows add to it");
+    fullBox();
+    formstest::type(f.txtOther, QStringLiteral("xyz"));
+    EXPECT_EQ(boxnote::shown(), note(3));
+    formstest::type(f.txtOther, QStringLiteral("xy"));
+    EXPECT_EQ(boxnote::shown(), note(5));
+
+    SCOPED_TRACE("a run ends when text is taken");
+    formstest::key(f.txtOther, Qt::Key_Backspace);
+    formstest::type(f.txtOther, QStringLiteral("abc"));
+    EXPECT_EQ(f.txtOther.Text(), letters(49) + QStringLiteral("a"));
+    EXPECT_EQ(boxnote::shown(), note(2));
+
+    SCOPED_TRACE("a run ends when the note has gone");
+    boxnote::hide();
+    formstest::type(f.txtOther, QStringLiteral("q"));
+    EXPECT_EQ(boxnote::shown(), note(1));
+
+    SCOPED_TRACE("a run ends when the box is left");
+    formstest::type(f.txtOther, QStringLiteral("qq"));
+    EXPECT_EQ(boxnote::shown(), note(3));
+    f.cmdOther.SetFocus();
+    QApplication::processEvents();
+    f.txtOther.SetFocus();
+    f.txtOther.setSelStart(50);
+    QApplication::processEvents();
+    formstest::type(f.txtOther, QStringLiteral("q"));
+    EXPECT_EQ(boxnote::shown(), note(1));
 }
