@@ -87,7 +87,8 @@ const Opened* OpenedOf(const QString& window)
     return nullptr;
 }
 
-// A control of `w` clicked in its middle, through Qt, its tab shown first.
+// A check box or option of `w` clicked on its mark, through Qt, its tab
+// shown first.
 void clickControl(forms::Form& w, const Named& named)
 {
     for (forms::Control* c : w.Controls()) {
