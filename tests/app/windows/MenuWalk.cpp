@@ -20,6 +20,16 @@
 
 namespace menuwindows {
 
+bool ClickTool(DataEntryForm& w, const char* key)
+{
+    auto* button = forms::qtWidget(w.Toolbar)->findChild<QToolButton*>(QString::fromLatin1(key));
+    if (!button || !button->isEnabled() || !button->isVisible())
+        return false;
+    button->click();
+    QApplication::processEvents();
+    return true;
+}
+
 namespace {
 
 forms::Form* openFromMenu(QAction* entry)
@@ -34,30 +44,26 @@ forms::Form* openFromMenu(QAction* entry)
     return nullptr;
 }
 
-bool clickTool(DataEntryForm& w, const char* key)
-{
-    auto* button = forms::qtWidget(w.Toolbar)->findChild<QToolButton*>(QString::fromLatin1(key));
-    if (!button || !button->isEnabled() || !button->isVisible())
-        return false;
-    button->click();
-    QApplication::processEvents();
-    return true;
-}
-
-// The record open for typing: a new one, or the one record edited.
-void openRecord(forms::Form& w)
+// The record open for typing: a new one, or the one record edited; or the
+// record shown, edited.
+void openRecord(forms::Form& w, Opening opening)
 {
     auto* record = dynamic_cast<DataEntryForm*>(&w);
     if (!record)
         return;
     vb::ScriptedMsgBox answers;
-    if (!clickTool(*record, "Add"))
-        clickTool(*record, "Edit");
+    const Row* row = RowOf(w.Name());
+    if (opening == Opening::StoredRecord && row && (row->use == Use::AddRecords || row->use == Use::EditRecord)) {
+        EXPECT_TRUE(ClickTool(*record, "Edit")) << "no stored record to edit";
+        EXPECT_TRUE(record->PrimaryCLS->IsEditRec()) << "the stored record is not open for editing";
+    } else if (!ClickTool(*record, "Add")) {
+        ClickTool(*record, "Edit");
+    }
 }
 
 }  // namespace
 
-void WalkMenuWindows(frmMain& main, const std::function<void(forms::Form&)>& use)
+void WalkMenuWindows(frmMain& main, const std::function<void(forms::Form&)>& use, Opening opening)
 {
     const std::set<QString> leaving = {main.Exit.Caption(), main.MenuItem(QStringLiteral("Howto"))->Caption(),
                                        main.MenuItem(QStringLiteral("updateprogram"))->Caption()};
@@ -70,7 +76,7 @@ void WalkMenuWindows(frmMain& main, const std::function<void(forms::Form&)>& use
         SCOPED_TRACE(entry->text().toStdString());
         vb::ScriptedMsgBox answers;
         if (forms::Form* w = openFromMenu(entry)) {
-            openRecord(*w);
+            openRecord(*w, opening);
             use(*w);
         }
         CloseWindows();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class DataEntryForm;
 class frmMain;
 namespace forms {
 class Form;
@@ -20,12 +21,21 @@ class TextBox;
 
 namespace menuwindows {
 
+// How a record window's record is opened for typing.
+enum class Opening {
+    NewRecord,     // a new one added (or the one record of its kind edited)
+    StoredRecord,  // the record shown as the window opens, edited
+};
+
 // Each window the menus of `main` open (but the exit, the manual and the
 // update), opened from its entry, a record opened for typing in a record
-// window (a new one, or the one record edited), handed to `use`, and closed
-// again. Message boxes met are answered by their defaults; About is
-// scripted.
-void WalkMenuWindows(frmMain& main, const std::function<void(forms::Form&)>& use);
+// window, handed to `use`, and closed again. Message boxes met are answered
+// by their defaults; About is scripted.
+void WalkMenuWindows(frmMain& main, const std::function<void(forms::Form&)>& use,
+                     Opening opening = Opening::NewRecord);
+// A button of the record window's toolbar clicked through Qt; false when it
+// is not there to click.
+bool ClickTool(DataEntryForm& w, const char* key);
 // A box as its window names it, an array element with its index:
 // "txtFieldData(2)".
 QString BoxName(const forms::TextBox& box);
