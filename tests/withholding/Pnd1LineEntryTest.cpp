@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace pnd1test;
-using namespace pnd1lines;
+namespace p1 = pnd1lines;
 
 namespace {
 
@@ -37,7 +37,7 @@ struct Pnd1LineEntry : windowtest::WindowFixture {
 QString lineCellsOf(const LineEntryLines& lines, int line)
 {
     QStringList cells;
-    for (int c = ColType; c < ColumnCount; ++c)
+    for (int c = p1::ColType; c < p1::ColumnCount; ++c)
         cells << lines.table().shownText(line, c);
     return cells.join(QLatin1Char('|'));
 }
@@ -46,7 +46,7 @@ QString lineCellsOf(const LineEntryLines& lines, int line)
 
 TEST_F(Pnd1LineEntry, TheChooserOffersAllEmployeesThenEachName)
 {
-    LineEntryLines lines(Data());
+    LineEntryLines lines(p1::Data());
     const QStringList entries = lines.FillPayeeCombo();
     ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[0], QStringLiteral(" พนักงานทุกคน"));
@@ -57,7 +57,7 @@ TEST_F(Pnd1LineEntry, TheChooserOffersAllEmployeesThenEachName)
     db->run(QStringLiteral("INSERT INTO EMPLOYEE (EMPLOYEE_NO, SALARY) VALUES ('E00', 100)"));
     EXPECT_EQ(lines.FillPayeeCombo().size(), 4);
     EXPECT_EQ(lines.AddGrid(0, entries[0], QStringLiteral("4"), today), 3);
-    EXPECT_EQ(lines.table().shownText(0, ColEmployeeNo), QStringLiteral("E00"));
+    EXPECT_EQ(lines.table().shownText(0, p1::ColEmployeeNo), QStringLiteral("E00"));
     EXPECT_EQ(lines.countDetail(), 4);
 
     db->run(QStringLiteral("DELETE FROM EMPLOYEE"));
@@ -67,7 +67,7 @@ TEST_F(Pnd1LineEntry, TheChooserOffersAllEmployeesThenEachName)
 
 TEST_F(Pnd1LineEntry, AddingAllTakesTheBlankRowThenAppendsByNumber)
 {
-    LineEntryLines lines(Data());
+    LineEntryLines lines(p1::Data());
     EXPECT_EQ(lines.AddGrid(0, QStringLiteral(" พนักงานทุกคน"), QStringLiteral("4"), today), 2);
     ASSERT_EQ(lines.table().lineCount(), 3);
     EXPECT_EQ(lineCellsOf(lines, 0),
@@ -75,7 +75,7 @@ TEST_F(Pnd1LineEntry, AddingAllTakesTheBlankRowThenAppendsByNumber)
         << "no monthly tax on file: the tax cell stays empty";
     EXPECT_EQ(lineCellsOf(lines, 1),
               QStringLiteral("ประเภท 1|นาย ข|05/03/67|20,000.00|500.50|หักภาษี ณ ที่จ่าย|4|E02|3100500123456||"));
-    EXPECT_EQ(lines.table().shownText(2, ColEmployeeNo), QStringLiteral("E03"));
+    EXPECT_EQ(lines.table().shownText(2, p1::ColEmployeeNo), QStringLiteral("E03"));
 
     // Adding all again appends a second set; the save would refuse it.
     EXPECT_FALSE(lines.CheckDuplicate());
@@ -94,14 +94,14 @@ TEST_F(Pnd1LineEntry, AddingOneFindsItsNameAsAValue)
         {"x' OR '1'='1", 2},  // nobody of that name
         {"นาย ข", 3},
     };
-    LineEntryLines lines(Data());
+    LineEntryLines lines(p1::Data());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         lines.AddGrid(2, QString::fromUtf8(c.name), QStringLiteral("4"), today);
         EXPECT_EQ(lines.table().lineCount(), c.linesAfter);
     }
-    EXPECT_EQ(lines.table().shownText(0, ColIncome), QStringLiteral("1,234.50"));
-    EXPECT_EQ(lines.table().shownText(0, ColTax), QStringLiteral("0.00"));
+    EXPECT_EQ(lines.table().shownText(0, p1::ColIncome), QStringLiteral("1,234.50"));
+    EXPECT_EQ(lines.table().shownText(0, p1::ColTax), QStringLiteral("0.00"));
     EXPECT_TRUE(lines.CheckDuplicate()) << "one employee added twice under one type";
 }
 
@@ -116,7 +116,7 @@ TEST(Pnd1Duplicates, OneEmployeeMayHaveOneLinePerType)
         {"one type, other pay date and condition",
          {line(1, "ก", "1.00", "0", 1), [] {
               LineRow r = line(1, "ก", "9.00", "1.00", 3);
-              r[ColPayDate] = QStringLiteral("06/03/67");
+              r[p1::ColPayDate] = QStringLiteral("06/03/67");
               return r;
           }()},
          true},
@@ -129,7 +129,7 @@ TEST(Pnd1Duplicates, OneEmployeeMayHaveOneLinePerType)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LineEntryLines lines(Data());
+        LineEntryLines lines(p1::Data());
         lines.table().assign(c.lines);
         EXPECT_EQ(lines.CheckDuplicate(), c.duplicate);
     }
@@ -154,7 +154,7 @@ TEST(Pnd1Removal, TheOnlyLineIsEmptiedAndTheSelectedOneGoes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LineEntryLines lines(Data());
+        LineEntryLines lines(p1::Data());
         std::vector<LineRow> rows;
         for (int k = 1; k <= c.lines; ++k)
             rows.push_back(line(1, QStringLiteral("n%1").arg(k), "1.00", "0.00"));
@@ -162,14 +162,14 @@ TEST(Pnd1Removal, TheOnlyLineIsEmptiedAndTheSelectedOneGoes)
         lines.CmdDelete(c.selected);
         QStringList names;
         for (const LineRow& row : lines.table().lines())
-            names << row[ColName].text();
+            names << row[p1::ColName].text();
         EXPECT_EQ(names, c.namesAfter);
     }
 }
 
 TEST_F(Pnd1LineEntry, AfterRemovingTheOnlyLineTheNextAddFillsItsRow)
 {
-    LineEntryLines lines(Data());
+    LineEntryLines lines(p1::Data());
     lines.AddGrid(1, QStringLiteral("นาย ข"), QStringLiteral("4"), today);
     lines.CmdDelete(0);
     EXPECT_EQ(lines.countDetail(), 0);
@@ -183,18 +183,18 @@ TEST_F(Pnd1LineEntry, AfterRemovingTheOnlyLineTheNextAddFillsItsRow)
 
 TEST_F(Pnd1LineEntry, TheNameColumnNarrowsFromNineLines)
 {
-    LineEntryLines lines(Data());
+    LineEntryLines lines(p1::Data());
     ShownGrid shown(lines);
     forms::FlexGrid& grid = shown.grid;
     for (int k = 1; k <= 8; ++k)
         lines.AddGrid(2, QStringLiteral("นาย ข"), QStringLiteral("4"), today);
     EXPECT_EQ(grid.Rows(), 9);
-    EXPECT_EQ(grid.ColWidth(ColName), 2950) << "8 lines";
+    EXPECT_EQ(grid.ColWidth(p1::ColName), 2950) << "8 lines";
     lines.AddGrid(2, QStringLiteral("นาย ข"), QStringLiteral("4"), today);
-    EXPECT_EQ(grid.ColWidth(ColName), 2720) << "9 lines";
+    EXPECT_EQ(grid.ColWidth(p1::ColName), 2720) << "9 lines";
     EXPECT_EQ(grid.Row(), 9) << "the last added line is current";
     lines.CmdDelete(8);
     EXPECT_EQ(grid.Rows(), 9);
-    EXPECT_EQ(grid.ColWidth(ColName), 2950) << "back to 8 lines";
-    EXPECT_EQ(grid.TextMatrix(8, ColName), QStringLiteral("นาย ข"));
+    EXPECT_EQ(grid.ColWidth(p1::ColName), 2950) << "back to 8 lines";
+    EXPECT_EQ(grid.TextMatrix(8, p1::ColName), QStringLiteral("นาย ข"));
 }
