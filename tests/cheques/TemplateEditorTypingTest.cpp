@@ -118,7 +118,7 @@ TEST_P(TemplateTyping, EveryBoxOfTheItemEditorStoresWhatIsTypedOrRefusesIt)
         {ChequeItem::Pay, kEditFont, "PayFont", "AngsanaUPC", "Tahoma", fontNameTooLong()},
         {ChequeItem::Bearer, kEditSize, "BearerFontSize", "20", "18", QStringLiteral("100")},
         {ChequeItem::Amt, kEditWidth, "AmtWidth", "54", "60", QStringLiteral("200")},
-        {ChequeItem::AmtText, kEditSize, "AmtTextFontSize", "14", "10.5", QStringLiteral("ใหญ่")},
+        {ChequeItem::AmtText, kEditSize, "AmtTextFontSize", "14", "10.5", QStringLiteral("0")},
         {ChequeItem::Company, kEditX, "CompanyPosX", "11", "12", QStringLiteral("999")},
         {ChequeItem::Company, kEditFont, "CompanyFont", "AngsanaUPC", "Cordia New", QString()},
         {ChequeItem::Logo, kEditX, "LogoPosX", "45", "40", QStringLiteral("178")},

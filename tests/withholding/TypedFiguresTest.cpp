@@ -3,13 +3,14 @@
 // then the keys. What is typed replaces the figure; the tax worked out and
 // stored is the one of the figures typed; a rate above 100 is refused where
 // it is typed and no tax is shown from it; a text that is a figure only in
-// part ("12abc") shows no tax, not that of the figure it begins with, and
+// part ("1.2.3", "12,3,4") shows no tax, not that of the figure it begins with, and
 // is refused at Save in its own box.
 
 #include "CertificateTestSupport.h"
 #include "Pnd54TestSupport.h"
 
 #include "core/messagewindow/ErrorMessageDialog.h"
+#include "platform/forms/BoxNote.h"
 #include "platform/forms/BringIntoView.h"
 #include "platform/forms/QtBridge.h"
 #include "withholding/certificates/CertificateRows.h"
@@ -115,9 +116,8 @@ TEST_F(CertificateTypedFigure, AnAmountTypedOnlyInPartShowsNoTaxAndIsRefusedInIt
         How how;
         const char* text;
     } cases[] = {
-        {"letters typed after the figure", How::Typed, "12abc"},
-        {"letters pasted with it", How::Pasted, "12abc"},
         {"a second point", How::Typed, "1.2.3"},
+        {"a second point pasted", How::Pasted, "1.2.3"},
         {"separators out of place", How::Typed, "12,3,4"},
     };
     const IncomeRow& row = certificate::Row(2);
@@ -170,6 +170,36 @@ TEST_F(CertificateTypedFigure, AnAmountTypedOnlyInPartShowsNoTaxAndIsRefusedInIt
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1,200.50"));
         EXPECT_EQ(amount.Text(), QStringLiteral("1,200.50"));
         EXPECT_EQ(w.txtHarkWi(2).Text(), QStringLiteral("36.02"));
+    }
+}
+
+// Letters typed or pasted into a row's amount are not taken where they are
+// typed: the box keeps the figure, a note says why, and the tax is that of
+// the figure the box holds.
+TEST_F(CertificateTypedFigure, LettersInAnAmountAreRefusedWhereTyped)
+{
+    enum class How { Typed, Pasted };
+    const IncomeRow& row = certificate::Row(2);
+    for (const How how : {How::Typed, How::Pasted}) {
+        SCOPED_TRACE(how == How::Typed ? "typed" : "pasted");
+        forget();
+        run(QStringLiteral("DELETE FROM BIHARKNATIJAI"));
+        storeCertificate(QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("1,000.00"), QStringLiteral("30.00"));
+        frmBiNaTiJai5& w = window();
+        certtest::click(w, QStringLiteral("Edit"));
+        forms::TextBox& amount = w.txtFieldData(row.amountBox);
+        forms::boxnote::hide();
+        if (how == How::Typed) {
+            clickAndType(amount, Where::Middle, QStringLiteral("12abc"));
+        } else {
+            QGuiApplication::clipboard()->setText(QStringLiteral("12abc"));
+            clickAndType(amount, Where::Middle, QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(amount.Text(), QStringLiteral("12"));
+        EXPECT_FALSE(forms::boxnote::shown().isEmpty()) << "the letters refused with a note at the box";
+        EXPECT_EQ(w.txtHarkWi(2).Text(), QStringLiteral("0.36")) << "the tax of the 12 the box holds";
     }
 }
 
@@ -227,17 +257,17 @@ TEST_F(Pnd54TypedFigure, AnAmountTypedOnlyInPartShowsNoTaxOrTotal)
 {
     using namespace pnd54;
     frmPND54& w = addedAt10Percent();
-    clickAndType(w.txtFieldData(BoxIncome70), Where::End, QStringLiteral("12abc"));
-    ASSERT_EQ(w.txtFieldData(BoxIncome70).Text(), QStringLiteral("12abc"));
-    EXPECT_EQ(w.txtFieldData(BoxTax70).Text(), QString()) << "no tax from the 12 it begins with";
+    clickAndType(w.txtFieldData(BoxIncome70), Where::End, QStringLiteral("12.3.4"));
+    ASSERT_EQ(w.txtFieldData(BoxIncome70).Text(), QStringLiteral("12.3.4"));
+    EXPECT_EQ(w.txtFieldData(BoxTax70).Text(), QString()) << "no tax from the 12.3 it begins with";
     EXPECT_EQ(w.txtFieldData(BoxTotal70).Text(), QString());
     // A figure again: the tax and total come back; a surcharge typed only in
     // part leaves no total.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1,500"));
     EXPECT_EQ(w.txtFieldData(BoxTax70).Text(), QStringLiteral("150.00"));
-    clickAndType(w.txtFieldData(BoxSurcharge70), Where::End, QStringLiteral("5x"));
-    EXPECT_EQ(w.txtFieldData(BoxTotal70).Text(), QString()) << "no total from the 5 it begins with";
+    clickAndType(w.txtFieldData(BoxSurcharge70), Where::End, QStringLiteral("5.5."));
+    EXPECT_EQ(w.txtFieldData(BoxTotal70).Text(), QString()) << "no total from the 5.5 it begins with";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    EXPECT_EQ(w.txtFieldData(BoxTotal70).Text(), QStringLiteral("155.00"));
+    EXPECT_EQ(w.txtFieldData(BoxTotal70).Text(), QStringLiteral("155.50"));
 }
