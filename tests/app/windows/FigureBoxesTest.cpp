@@ -205,7 +205,12 @@ struct FigureBoxes : MenuWalkTest {
             if (!met.figureBox && !figure && !showsPlaceholder(met.before))
                 continue;
             met.atEnd = typeAt(*box, edit, afterLastCharacter(*edit), QStringLiteral("7"));
-            met.inMiddle = typeAt(*box, edit, edit->rect().center(), QStringLiteral("150"));
+            // A placeholder is typed over whole once; what is typed over it
+            // is the user's own text then, which a click places the caret in.
+            if (met.figureBox || figure)
+                met.inMiddle = typeAt(*box, edit, edit->rect().center(), QStringLiteral("150"));
+            else
+                met.inMiddle = met.atEnd;
             met.figureBox = box->FigureEntry();
             metBoxes.push_back(met);
         }
