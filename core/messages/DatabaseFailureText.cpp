@@ -37,6 +37,30 @@ QString lostMidway(DatabaseStep step)
                           "ให้ลองอีกครั้งเมื่อเครื่องแม่ข่ายกลับมาใช้งานได้");
 }
 
+// The server did not answer, or the user stopped waiting for it: the
+// statement was cancelled on the server and nothing of it was written.
+QString silent(const vb::Error& error, DatabaseStep step)
+{
+    const std::optional<ado::ServerSilence> silence = ado::ServerSilenceOf(error);
+    const QString server = silence ? silence->server : QString();
+    const QString first = ado::MeaningOf(error) == ado::FailureMeaning::ServerSilent
+                              ? QStringLiteral("เครื่องแม่ข่ายฐานข้อมูล %1 ไม่ตอบภายใน %2 วินาที ระบบจึงยกเลิกคำสั่งที่ส่งไป ")
+                                    .arg(server)
+                                    .arg(silence ? silence->seconds : 0)
+                              : QStringLiteral("ยกเลิกการรอเครื่องแม่ข่ายฐานข้อมูล %1 แล้ว ").arg(server);
+    switch (step) {
+    case DatabaseStep::Save:
+        return first + QStringLiteral("รายการนี้จึงยังไม่ได้บันทึก ข้อมูลที่พิมพ์ไว้ยังอยู่บนหน้าจอ "
+                                      "กรุณาตรวจสอบเครือข่ายและเครื่องแม่ข่าย แล้วกดบันทึกอีกครั้ง");
+    case DatabaseStep::Delete:
+        return first + QStringLiteral("รายการนี้จึงยังไม่ได้ลบ กรุณาตรวจสอบเครือข่ายและเครื่องแม่ข่าย แล้วลบอีกครั้ง");
+    case DatabaseStep::Read:
+        break;
+    }
+    return first + QStringLiteral("ระบบจึงยังอ่านข้อมูลไม่ได้ หน้าจอยังแสดงข้อมูลเดิม "
+                                  "กรุณาตรวจสอบเครือข่ายและเครื่องแม่ข่าย แล้วลองอีกครั้ง");
+}
+
 // The database a failure to open it names, in Thai words.
 QString named(const vb::Error& error)
 {
@@ -67,6 +91,13 @@ QString DatabaseFailureText(const vb::Error& error, DatabaseStep step)
                + QStringLiteral(" กรุณาตรวจสอบว่าเครื่องแม่ข่ายเปิดอยู่และเครือข่ายใช้งานได้ แล้วลองอีกครั้ง");
     case ado::FailureMeaning::TransactionLost:
         return lostMidway(step);
+    case ado::FailureMeaning::ServerSilent:
+    case ado::FailureMeaning::ServerWaitGivenUp:
+        return silent(error, step);
+    case ado::FailureMeaning::ServerConnectGivenUp:
+        return QStringLiteral("ยกเลิกการเชื่อมต่อกับเครื่องแม่ข่ายฐานข้อมูลแล้ว จึงยังไม่ได้เปิด%1 "
+                              "กรุณาตรวจสอบว่าเครื่องแม่ข่ายเปิดอยู่และเครือข่ายใช้งานได้ แล้วเปิดโปรแกรมอีกครั้ง")
+            .arg(named(error));
     case ado::FailureMeaning::ServerPasswordRefused:
         return QStringLiteral("เครื่องแม่ข่ายฐานข้อมูลไม่รับรหัสผ่านของเครื่องนี้ จึงเปิด%1 ไม่ได้ "
                               "กรุณาให้ผู้ดูแลระบบตั้งรหัสผ่านฐานข้อมูลของเครื่องนี้ใหม่ แล้วเปิดโปรแกรมอีกครั้ง")

@@ -9,7 +9,9 @@
 #include "platform/ado/PostgresStatement.h"
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Savepoint.h"
+#include "platform/ado/ServerConnect.h"
 #include "platform/ado/ServerTables.h"
+#include "platform/ado/ServerWait.h"
 #include "platform/ado/StatementValues.h"
 
 #include <QRegularExpression>
@@ -146,34 +148,45 @@ std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters&
     if (auto shared = OpenServers::find(key))
         return shared;
 
-    std::vector<QByteArray> texts;
+    ServerParameters given = parameters;
     QString password;
     for (const auto& p : parameters) {
-        texts.push_back(p.first.toUtf8());
-        texts.push_back(p.second.toUtf8());
         if (p.first == QLatin1String("password"))
             password = p.second;
     }
-    texts.push_back("client_encoding");
-    texts.push_back("UTF8");
-    std::vector<const char*> keywords;
-    std::vector<const char*> values;
-    for (size_t i = 0; i < texts.size(); i += 2) {
-        keywords.push_back(texts[i].constData());
-        values.push_back(texts[i + 1].constData());
+    const auto add = [&given](const char* keyword, const QString& value) {
+        for (const auto& p : given) {
+            if (p.first == QLatin1String(keyword))
+                return;
+        }
+        given.append({QLatin1String(keyword), value});
+    };
+    add("client_encoding", QStringLiteral("UTF8"));
+    // A peer gone without a word (a dropped network, a machine switched
+    // off) is found by TCP itself: keepalives on an idle connection, and a
+    // limit on how long data sent may stay unanswered.
+    add("keepalives", QStringLiteral("1"));
+    add("keepalives_idle", QStringLiteral("15"));
+    add("keepalives_interval", QStringLiteral("5"));
+    add("keepalives_count", QStringLiteral("3"));
+    add("tcp_user_timeout", QString::number(serverDeadlines().statement.count()));
+    std::vector<QByteArray> texts;
+    for (const auto& p : given) {
+        texts.push_back(p.first.toUtf8());
+        texts.push_back(p.second.toUtf8());
     }
-    keywords.push_back(nullptr);
-    values.push_back(nullptr);
-    // expand_dbname 0: a database name holding "=" stays a name.
-    PGconn* connection = PQconnectdbParams(keywords.data(), values.data(), 0);
-    if (!connection || PQstatus(connection) != CONNECTION_OK) {
-        QString message = connection ? QString::fromUtf8(PQerrorMessage(connection)).trimmed()
-                                     : QStringLiteral("out of memory");
-        PQfinish(connection);
+    ConnectWait wait;
+    wait.deadline = serverDeadlines().connect;
+    ServerConnect made = connectToServer(given, wait);
+    if (made.end == ServerConnect::End::Stopped)
+        raiseServerOpenFailure(name, QString(), ServerOpenCause::GivenUp);
+    if (made.end != ServerConnect::End::Connected) {
+        QString message = made.failure.isEmpty() ? QStringLiteral("out of memory") : made.failure;
         if (!password.isEmpty())
             message.replace(password, QStringLiteral("********"));
         raiseServerOpenFailure(name, message, ServerOpenCauseOf(message));
     }
+    PGconn* connection = made.connection.release();
     // Asked before the functions go in: a database that is not the
     // program's is left as it was.
     if (!requiredTables.empty()) {
@@ -212,7 +225,7 @@ QByteArray PostgresDatabase::sessionSettings() const
 void PostgresDatabase::startSession()
 {
     const QByteArray settings = sessionSettings();
-    PGresult* result = PQexec(m_connection, settings.constData());
+    PGresult* result = awaitExec(m_connection, settings.constData());
     if (PQresultStatus(result) != PGRES_COMMAND_OK)
         raiseResult(result, m_connection, QString::fromUtf8(settings));
     PQclear(result);
@@ -249,7 +262,7 @@ bool PostgresDatabase::connectionLost(const pg_result* result)
     // A failure without SQLSTATE is libpq's own; with a pipeline left half
     // read the connection broke before libpq marked it bad.
     const bool outOfStep = !state && (PQpipelineStatus(m_connection) != PQ_PIPELINE_OFF || PQconsumeInput(m_connection) == 0);
-    const bool lost = PQstatus(m_connection) == CONNECTION_BAD || outOfStep || (state && qstrncmp(state, "08", 2) == 0)
+    const bool lost = PQstatus(m_connection) == CONNECTION_BAD || waitEndOf(m_connection) != WaitEnd::Answered || outOfStep || (state && qstrncmp(state, "08", 2) == 0)
                       || (state && (qstrcmp(state, "57P01") == 0 || qstrcmp(state, "57P02") == 0 || qstrcmp(state, "57P03") == 0));
     m_broken = m_broken || lost;
     return lost;
@@ -262,14 +275,24 @@ bool PostgresDatabase::connectionUsable() const
 
 void PostgresDatabase::reconnect(const QString& reason)
 {
-    PQreset(m_connection);
+    clearWaitEnd(m_connection);
+    ConnectWait wait;
+    wait.deadline = serverDeadlines().connect;
+    QString failure;
+    const ServerConnect::End end = reconnectToServer(m_connection, wait, &failure);
     // What was prepared went with the old connection.
     ++m_generation;
     schemaChanged();
-    if (PQstatus(m_connection) != CONNECTION_OK) {
+    if (end != ServerConnect::End::Connected || PQstatus(m_connection) != CONNECTION_OK) {
         m_broken = true;
-        const QString now = QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
-        raiseUnreachable(now.isEmpty() ? reason : now);
+        if (end == ServerConnect::End::Stopped) {
+            EngineError error;
+            error.kind = EngineFailure::ServerWaitGivenUp;
+            error.subject = serverNameOf(m_connection);
+            error.message = QString::number((wait.deadline.count() + 999) / 1000);
+            raiseEngineFailure(error);
+        }
+        raiseUnreachable(failure.isEmpty() ? reason : failure);
     }
     m_broken = false;
     startSession();
@@ -280,6 +303,21 @@ void PostgresDatabase::loseTransaction(const QString& reason)
     m_transactionLost = true;
     m_lossReason = reason;
     raiseTransactionLost(reason);
+}
+
+void PostgresDatabase::raiseIfCut(pg_conn* connection, bool inTransaction)
+{
+    if (waitEndOf(connection) == WaitEnd::Answered)
+        return;
+    m_broken = true;
+    // The transaction went with the connection: the statements after this
+    // one fail until it is rolled back, and none runs on a fresh
+    // connection outside it.
+    if (inTransaction) {
+        m_transactionLost = true;
+        m_lossReason = QStringLiteral("the server did not answer");
+    }
+    raiseResult(nullptr, connection, QString());
 }
 
 // The server's words stay in the error's description for the trace; the
@@ -302,7 +340,7 @@ void PostgresDatabase::raiseTransactionLost(const QString& reason) const
 
 void PostgresDatabase::bringFunctionsUpToDate(const QString& name)
 {
-    PGresult* result = PQexec(m_connection, "SELECT jet_functions_version()");
+    PGresult* result = awaitExec(m_connection, "SELECT jet_functions_version()");
     const bool current = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1
                          && QString::fromUtf8(PQgetvalue(result, 0, 0)) == jet::postgresFunctionsVersion();
     PQclear(result);
@@ -313,13 +351,15 @@ void PostgresDatabase::bringFunctionsUpToDate(const QString& name)
     const QByteArray script = (QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(%1);\n").arg(kFunctionsLock)
                                + jet::postgresFunctions() + QStringLiteral("\nCOMMIT;"))
                                   .toUtf8();
-    result = PQexec(m_connection, script.constData());
+    result = awaitExec(m_connection, script.constData());
     const bool done = PQresultStatus(result) == PGRES_COMMAND_OK;
     const QString message = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
     PQclear(result);
     if (done)
         return;
-    PQclear(PQexec(m_connection, "ROLLBACK"));
+    if (waitEndOf(m_connection) != WaitEnd::Answered)
+        raiseResult(nullptr, m_connection, QString());
+    PQclear(awaitExec(m_connection, "ROLLBACK"));
     raiseAdo(AdoErr::ProviderFailure,
              QStringLiteral("The SQL functions of the database %1 cannot be brought up to date: %2").arg(name, message));
 }
@@ -610,6 +650,15 @@ void PostgresDatabase::raiseResult(pg_result* result, pg_conn* connection, const
         return text ? QString::fromUtf8(text) : QString();
     };
     EngineError error;
+    // A wait that got no answer cut the connection: the server said nothing.
+    if (const WaitEnd end = waitEndOf(connection); end != WaitEnd::Answered) {
+        PQclear(result);
+        error.kind = end == WaitEnd::TimedOut ? EngineFailure::ServerSilent : EngineFailure::ServerWaitGivenUp;
+        error.subject = serverNameOf(connection);
+        error.message = QString::number(lastDeadlineSeconds(connection));
+        error.statement = sql;
+        raiseEngineFailure(error);
+    }
     const QString state = field(PG_DIAG_SQLSTATE);
     error.kind = failureOf(state);
     // A connection that broke gives no result (or one without a code).

@@ -136,6 +136,11 @@ public:
     // The lost transaction was rolled back: the next statement connects again.
     void endLostTransaction() { m_transactionLost = false; }
     [[noreturn]] void raiseTransactionLost(const QString& reason) const;
+    // After a wait on `connection` got no answer in its deadline, or was
+    // given up: raises that failure (the transaction, when one was open,
+    // marked lost until it is rolled back); nothing when the last wait
+    // was answered.
+    void raiseIfCut(pg_conn* connection, bool inTransaction);
     [[noreturn]] void raiseUnreachable(const QString& reason) const;
 
     // Raises the vb::Error for a failed result (and clears it); `sql` is the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ado/ServerWait.h"
+
 #include <libpq-fe.h>
 
 #include <cstddef>
@@ -47,15 +49,15 @@ public:
         std::vector<PGresult*> answers(m_count, nullptr);
         if (m_entered && PQpipelineSync(m_connection) == 1) {
             for (size_t k = 0; k < m_queued; ++k) {
-                answers[k] = PQgetResult(m_connection);
+                answers[k] = awaitResult(m_connection);
                 if (!answers[k])
                     break;
                 // The null that ends each command's results.
-                while (PGresult* more = PQgetResult(m_connection))
+                while (PGresult* more = awaitResult(m_connection))
                     PQclear(more);
             }
             // Up to and with the pipeline's end.
-            while (PGresult* rest = PQgetResult(m_connection)) {
+            while (PGresult* rest = awaitResult(m_connection)) {
                 const bool end = PQresultStatus(rest) == PGRES_PIPELINE_SYNC;
                 PQclear(rest);
                 if (end)

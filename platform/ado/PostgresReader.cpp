@@ -1,5 +1,8 @@
 #include "platform/ado/PostgresReader.h"
 
+#include "platform/ado/ServerConnect.h"
+#include "platform/ado/ServerWait.h"
+
 #include <QCoreApplication>
 
 #include <libpq-fe.h>
@@ -57,25 +60,23 @@ void PostgresReader::finish()
 
 bool PostgresReader::connect()
 {
-    std::vector<const char*> keywords;
-    std::vector<const char*> values;
-    for (size_t i = 0; i + 1 < m_parameters.size(); i += 2) {
-        keywords.push_back(m_parameters[i].constData());
-        values.push_back(m_parameters[i + 1].constData());
-    }
-    keywords.push_back(nullptr);
-    values.push_back(nullptr);
-    m_connection = PQconnectdbParams(keywords.data(), values.data(), 0);
-    if (!m_connection || PQstatus(m_connection) != CONNECTION_OK)
+    ServerParameters parameters;
+    for (size_t i = 0; i + 1 < m_parameters.size(); i += 2)
+        parameters.append({QString::fromUtf8(m_parameters[i]), QString::fromUtf8(m_parameters[i + 1])});
+    ConnectWait wait;
+    wait.deadline = serverDeadlines().connect;
+    ServerConnect made = connectToServer(parameters, wait);
+    m_connection = made.connection.release();
+    if (made.end != ServerConnect::End::Connected)
         return false;
     PQsetNoticeProcessor(m_connection, [](void*, const char*) {}, nullptr);
-    PGresult* result = PQexec(m_connection, m_settings.constData());
+    PGresult* result = awaitExec(m_connection, m_settings.constData());
     const bool set = PQresultStatus(result) == PGRES_COMMAND_OK;
     PQclear(result);
     // Its reads are whole record sources, sorted before their first row
     // comes: sorted in memory rather than in files on the server's disk
     // (a larger setting of the server's is kept).
-    PQclear(PQexec(m_connection, "SELECT CASE WHEN pg_size_bytes(current_setting('work_mem')) < 64 * 1024 * 1024 "
+    PQclear(awaitExec(m_connection, "SELECT CASE WHEN pg_size_bytes(current_setting('work_mem')) < 64 * 1024 * 1024 "
                                  "THEN set_config('work_mem', '64MB', false) END"));
     return set;
 }

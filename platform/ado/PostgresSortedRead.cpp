@@ -1,5 +1,7 @@
 #include "platform/ado/PostgresSortedRead.h"
 
+#include "platform/ado/ServerWait.h"
+
 #include "platform/ado/PostgresSqlText.h"
 #include "platform/ado/SelectText.h"
 
@@ -65,7 +67,7 @@ Oid tableOf(const PGresult* description)
 
 PGresult* withValues(PGconn* reader, const QByteArray& text, const PostgresSortedRead::Read& read)
 {
-    return PQexecParams(reader, text.constData(), int(read.types.size()), read.types.data(), read.values.data(),
+    return awaitExecParams(reader, text.constData(), int(read.types.size()), read.types.data(), read.values.data(),
                         nullptr, nullptr, 0);
 }
 
@@ -111,7 +113,7 @@ std::unique_ptr<PostgresSortedRead> PostgresSortedRead::start(PGconn* reader, co
     // enough that its rows could be worth it, before the planner is asked.
     const QByteArray oid = QByteArray::number(table);
     const char* oidValue[] = {oid.constData()};
-    PGresult* catalog = PQexecParams(reader,
+    PGresult* catalog = awaitExecParams(reader,
                                      "SELECT pg_relation_size(oid) FROM pg_class "
                                      "WHERE oid = $1::oid AND relkind = 'r' AND NOT relhassubclass",
                                      1, nullptr, oidValue, nullptr, nullptr, 0);
@@ -161,7 +163,7 @@ std::unique_ptr<PostgresSortedRead> PostgresSortedRead::start(PGconn* reader, co
     PQclear(found);
     // A batch's rows fetched each by its locator: the planner would rather
     // scan the whole table for a batch of many, at every batch.
-    PGresult* byLocator = PQexec(reader, "SET LOCAL enable_seqscan = off");
+    PGresult* byLocator = awaitExec(reader, "SET LOCAL enable_seqscan = off");
     const bool set = PQresultStatus(byLocator) == PGRES_COMMAND_OK;
     PQclear(byLocator);
     if (!set) {
@@ -206,7 +208,7 @@ bool PostgresSortedRead::readBatch(const PGresult* description)
     }
     array += '}';
     const char* value[] = {array.constData()};
-    PGresult* batch = PQexecParams(m_reader, m_rowText.constData(), 1, nullptr, value, nullptr, nullptr, 0);
+    PGresult* batch = awaitExecParams(m_reader, m_rowText.constData(), 1, nullptr, value, nullptr, nullptr, 0);
     if (PQresultStatus(batch) != PGRES_TUPLES_OK) {
         m_failure = batch;
         return false;

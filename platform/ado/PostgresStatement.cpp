@@ -6,6 +6,7 @@
 #include "platform/ado/PostgresSortedRead.h"
 #include "platform/ado/PostgresSqlText.h"
 #include "platform/ado/ProviderError.h"
+#include "platform/ado/ServerWait.h"
 
 #include <QLocale>
 
@@ -84,7 +85,7 @@ std::vector<PGresult*> guarded(PGconn* connection, Send send, bool ownSavepoint 
     PQclear(savepoint);
     for (PGresult* result : results) {
         if (!succeeded(result)) {
-            PQclear(PQexec(connection, kUndo));
+            PQclear(awaitExec(connection, kUndo));
             break;
         }
     }
@@ -283,7 +284,7 @@ PostgresStatement::~PostgresStatement()
     PQclear(m_description);
     if (!m_name.isEmpty() && m_generation == m_db.generation() && PQstatus(m_db.handle()) == CONNECTION_OK
         && PQtransactionStatus(m_db.handle()) != PQTRANS_INERROR) {
-        PGresult* result = PQexec(m_db.handle(), ("DEALLOCATE " + m_name).constData());
+        PGresult* result = awaitExec(m_db.handle(), ("DEALLOCATE " + m_name).constData());
         PQclear(result);
     }
 }
@@ -296,6 +297,12 @@ std::vector<PGresult*> PostgresStatement::onLiveConnection(const std::function<s
         std::vector<PGresult*> results = attempt();
         if (succeeded(results.front()) || !m_db.connectionLost(results.front()))
             return results;
+        if (waitEndOf(m_db.streamHandle()) != WaitEnd::Answered) {
+            for (PGresult* result : results)
+                PQclear(result);
+            // Not tried again: the user waited the whole deadline already.
+            m_db.raiseIfCut(m_db.streamHandle(), inTransaction);
+        }
         QString reason = QString::fromUtf8(PQresultErrorMessage(results.front())).trimmed();
         if (reason.isEmpty())
             reason = QString::fromUtf8(PQerrorMessage(m_db.handle())).trimmed();
@@ -461,7 +468,7 @@ void PostgresStatement::run(bool inGroup)
     PGresult* result = onLiveConnection([&]() -> std::vector<PGresult*> {
         connection = m_db.handle();
         if (m_control)
-            return {PQexec(connection, m_sql.toUtf8().constData())};
+            return {awaitExec(connection, m_sql.toUtf8().constData())};
         if (m_generation != m_db.generation())
             prepareOnServer();
         return {guarded(
@@ -509,7 +516,7 @@ bool PostgresStatement::stream(std::function<void()> finish, bool apart)
     const bool singleRows = PQsetSingleRowMode(connection) == 1;
     // The first answer tells whether the connection still stands: one
     // found lost is made anew when the statement runs as usual.
-    PGresult* first = PQgetResult(connection);
+    PGresult* first = awaitResult(connection);
     const ExecStatusType status = PQresultStatus(first);
     if (!singleRows || !first
         || (status != PGRES_SINGLE_TUPLE && !succeeded(first) && m_db.connectionLost(first))) {
@@ -534,14 +541,14 @@ bool PostgresStatement::stepStream()
     PQclear(m_result);
     m_result = nullptr;
     m_row = -1;
-    PGresult* result = m_firstStreamed ? m_firstStreamed : PQgetResult(m_streamConnection);
+    PGresult* result = m_firstStreamed ? m_firstStreamed : awaitResult(m_streamConnection);
     if (result && PQresultStatus(result) == PGRES_SINGLE_TUPLE)
         ++m_lastReadRows;
     m_firstStreamed = nullptr;
     // Rows a cursor's batches gave already (see stepCursor).
     for (; m_skipRows > 0 && result && PQresultStatus(result) == PGRES_SINGLE_TUPLE; --m_skipRows) {
         PQclear(result);
-        result = PQgetResult(m_streamConnection);
+        result = awaitResult(m_streamConnection);
     }
     m_skipRows = 0;
     if (result && PQresultStatus(result) == PGRES_SINGLE_TUPLE) {
@@ -604,13 +611,13 @@ void PostgresStatement::endStreaming(bool midway)
     // takes a new command only after them.
     PQclear(m_firstStreamed);
     m_firstStreamed = nullptr;
-    while (PGresult* rest = PQgetResult(m_db.streamHandle())) {
+    while (PGresult* rest = awaitResult(m_db.streamHandle())) {
         m_lastReadRows += PQresultStatus(rest) == PGRES_SINGLE_TUPLE;
         PQclear(rest);
     }
     // libpq keeps its single-row mode for the next command sent in a
     // pipeline; a command sent outside one (an empty one) ends it.
-    PQclear(PQexec(m_db.streamHandle(), ""));
+    PQclear(awaitExec(m_db.streamHandle(), ""));
     m_streaming = false;
     m_db.endStream();
 }

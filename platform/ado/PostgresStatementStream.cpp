@@ -3,6 +3,8 @@
 // cursor, a batch at a time.
 #include "platform/ado/PostgresStatement.h"
 
+#include "platform/ado/ServerWait.h"
+
 #include "platform/ado/PostgresDatabase.h"
 #include "platform/ado/PostgresPipeline.h"
 #include "platform/ado/PostgresReader.h"
@@ -22,7 +24,7 @@ namespace {
 
 bool commandDone(PGconn* connection, const char* command)
 {
-    PGresult* result = PQexec(connection, command);
+    PGresult* result = awaitExec(connection, command);
     const bool done = PQresultStatus(result) == PGRES_COMMAND_OK;
     PQclear(result);
     return done;
@@ -30,7 +32,7 @@ bool commandDone(PGconn* connection, const char* command)
 
 void readAnswers(PGconn* connection)
 {
-    while (PGresult* rest = PQgetResult(connection))
+    while (PGresult* rest = awaitResult(connection))
         PQclear(rest);
 }
 
@@ -199,7 +201,7 @@ bool PostgresStatement::stepCursor()
         result = m_firstStreamed;
         m_firstStreamed = nullptr;
     } else if (m_fetchSent) {
-        result = PQgetResult(m_streamConnection);
+        result = awaitResult(m_streamConnection);
         if (result)
             readAnswers(m_streamConnection);
         m_fetchSent = false;
@@ -306,7 +308,7 @@ bool PostgresStatement::streamOnReader(std::function<void()>& finish)
     }
     if (transactionLost && !(commandDone(connection, "ROLLBACK") && commandDone(connection, kReadOnlySnapshot)))
         return false;
-    PGresult* exported = PQexec(connection, "SELECT pg_export_snapshot()");
+    PGresult* exported = awaitExec(connection, "SELECT pg_export_snapshot()");
     const QByteArray snapshot = PQresultStatus(exported) == PGRES_TUPLES_OK && PQntuples(exported) == 1
                                     ? QByteArray(PQgetvalue(exported, 0, 0))
                                     : QByteArray();
@@ -322,7 +324,7 @@ bool PostgresStatement::streamOnReader(std::function<void()>& finish)
     }
     // Counted while the server makes the first row.
     m_streamRows = countInSnapshot(snapshot);
-    PGresult* first = PQgetResult(connection);
+    PGresult* first = awaitResult(connection);
     const ExecStatusType status = PQresultStatus(first);
     const bool rows = first && (status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK);
     if (!rows || !sameColumns(first, m_description)) {
@@ -359,7 +361,7 @@ qint64 PostgresStatement::countInSnapshot(const QByteArray& snapshot)
                                        .constData())) {
         const QByteArray count = postgresCountText(QString::fromUtf8(m_text)).toUtf8();
         const std::vector<const char*> values = boundValues();
-        PGresult* result = PQexecParams(connection, count.constData(), m_parameterCount, m_parameterTypes.data(),
+        PGresult* result = awaitExecParams(connection, count.constData(), m_parameterCount, m_parameterTypes.data(),
                                         values.data(), nullptr, nullptr, 0);
         if (PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1)
             rows = std::strtoll(PQgetvalue(result, 0, 0), nullptr, 10);

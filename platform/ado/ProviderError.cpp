@@ -23,6 +23,12 @@ const QString kSameTime = QStringLiteral("The change was not written: another us
 const QString kConnectionLost = QStringLiteral("The connection to the database server was lost: ");
 const QString kTransactionLost = QStringLiteral("The connection to the database server was lost inside a "
                                                 "transaction, so none of its changes were written: ");
+const QString kServerSilent = QStringLiteral("The database server %1 did not answer within %2 seconds, so the "
+                                             "statement was cancelled and nothing of it was written.");
+const QString kWaitGivenUp = QStringLiteral("The wait for the database server %1 was given up before its deadline "
+                                            "of %2 seconds, so the statement was cancelled and nothing of it was "
+                                            "written.");
+const QString kConnectGivenUp = QStringLiteral("The connection to the server was given up before it was made. ");
 const QString kOpenFailed = QStringLiteral("The database %1 on the server %2 cannot be opened: ");
 // What it lacks as shortfallText gives it: "LOGIN, Company.COMPANY_ID".
 const QString kServerNotProgram = QStringLiteral("The database %1 on the server %2 lacks the program's tables or "
@@ -73,6 +79,7 @@ QString causeSentence(ServerOpenCause cause)
     case ServerOpenCause::CertificateRefused: return kCertificateRefused;
     case ServerOpenCause::RootCertificateMissing: return kRootCertificateMissing;
     case ServerOpenCause::NoTls: return kNoTls;
+    case ServerOpenCause::GivenUp: return kConnectGivenUp;
     case ServerOpenCause::Other: break;
     }
     return QString();
@@ -172,6 +179,10 @@ FailureMeaning MeaningOf(const vb::Error& error)
         return FailureMeaning::ServerUnreachable;
     if (text.startsWith(kTransactionLost))
         return FailureMeaning::TransactionLost;
+    if (startsLike(text, kServerSilent))
+        return FailureMeaning::ServerSilent;
+    if (startsLike(text, kWaitGivenUp))
+        return FailureMeaning::ServerWaitGivenUp;
     if (startsLike(text, kServerNotProgram) || startsLike(text, kFileNotProgram))
         return FailureMeaning::NotProgramDatabase;
     for (const FileRefusalWords& refusal : kFileRefusals) {
@@ -184,6 +195,7 @@ FailureMeaning MeaningOf(const vb::Error& error)
             {kCertificateRefused, FailureMeaning::ServerCertificateRefused},
             {kRootCertificateMissing, FailureMeaning::ServerRootCertificateMissing},
             {kNoTls, FailureMeaning::ServerWithoutTls},
+            {kConnectGivenUp, FailureMeaning::ServerConnectGivenUp},
         };
         for (const auto& [sentence, meaning] : causes) {
             if (text.contains(sentence))
@@ -244,6 +256,17 @@ Shortfall ShortfallOf(const vb::Error& error)
     if (const auto named = argumentsOf(kFileNotProgram, error.description()))
         return shortfallFromText(named->at(1));
     return {};
+}
+
+std::optional<ServerSilence> ServerSilenceOf(const vb::Error& error)
+{
+    if (error.number() != AdoErr::ProviderFailure)
+        return std::nullopt;
+    for (const QString& pattern : {kServerSilent, kWaitGivenUp}) {
+        if (const auto named = argumentsOf(pattern, error.description()))
+            return ServerSilence{named->at(0), named->at(1).toInt()};
+    }
+    return std::nullopt;
 }
 
 void raiseChangedByAnother(const QString& table, bool deleting, const QString& what)
@@ -378,6 +401,10 @@ void raiseEngineFailure(const EngineError& error)
         raiseAdo(AdoErr::ProviderFailure, kConnectionLost + withStatement(error.message, error.statement));
     case EngineFailure::TransactionLost:
         raiseAdo(AdoErr::ProviderFailure, kTransactionLost + withStatement(error.message, error.statement));
+    case EngineFailure::ServerSilent:
+        raiseAdo(AdoErr::ProviderFailure, kServerSilent.arg(error.subject, error.message));
+    case EngineFailure::ServerWaitGivenUp:
+        raiseAdo(AdoErr::ProviderFailure, kWaitGivenUp.arg(error.subject, error.message));
     case EngineFailure::ReadOnly:
         raiseAdo(AdoErr::ProviderFailure,
                  QStringLiteral("The database file%1 is read-only (the file or its folder cannot be "

@@ -47,6 +47,9 @@ enum class FailureMeaning {
     Busy,                // another program held a lock, or was writing the same rows at the same time
     ServerUnreachable,   // the database server cannot be reached, or the connection to it was lost
     TransactionLost,     // the connection to the server was lost inside a transaction, which did not happen
+    ServerSilent,        // the server did not answer a statement in its deadline: cancelled, nothing of it written
+    ServerWaitGivenUp,   // the user gave up the wait for a statement's answer: cancelled, nothing of it written
+    ServerConnectGivenUp,  // the user gave up the wait for a connection to the server
     ServerPasswordRefused,  // the server refused the role's password
     ServerCertificateRefused,  // the server's certificate failed the check against the root certificate
     ServerRootCertificateMissing,  // the root certificate to check the server's against is not there
@@ -124,6 +127,12 @@ enum class EngineFailure {
     Conflict,          // the engine gave up a write that met another one (a deadlock)
     ConnectionLost,    // the connection to the server broke (the server stopped, the network went)
     TransactionLost,   // the connection broke inside a transaction: nothing of it was written
+    // The server did not answer in the deadline, or the user gave the wait
+    // up: the statement was cancelled and the connection cut, so nothing
+    // of it (nor of its transaction) was written. `subject` names the
+    // server, `message` holds the deadline's seconds.
+    ServerSilent,
+    ServerWaitGivenUp,
     ReadOnly,          // the database cannot be written
     NotADatabase,
     UnknownTable,
@@ -146,6 +155,14 @@ struct EngineError {
 // number and the message the windows show. Bound values never appear.
 [[noreturn]] void raiseEngineFailure(const EngineError& error);
 
+// The server a ServerSilent or ServerWaitGivenUp failure names, and the
+// seconds of its deadline; none for any other failure.
+struct ServerSilence {
+    QString server;
+    int seconds = 0;
+};
+std::optional<ServerSilence> ServerSilenceOf(const vb::Error& error);
+
 // Raises the failure of a write that found its row changed, deleted or
 // replaced by another program: `what` says which, after the row's table.
 [[noreturn]] void raiseChangedByAnother(const QString& table, bool deleting, const QString& what);
@@ -158,6 +175,7 @@ enum class ServerOpenCause {
     CertificateRefused,      // the server's certificate is not signed by the root certificate, or not for its name
     RootCertificateMissing,  // the root certificate file is not there, or cannot be read
     NoTls,                   // the server offers no TLS, which the connection requires
+    GivenUp,                 // the user gave up the wait for the server
 };
 ServerOpenCause ServerOpenCauseOf(const QString& message);
 

@@ -1,5 +1,7 @@
 #include "platform/ado/ServerConnect.h"
 
+#include "platform/ado/ServerWait.h"
+
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QStringList>
@@ -7,6 +9,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <vector>
 
@@ -74,42 +77,63 @@ QString attemptOf(pg_conn* connection)
            + text(PQport(connection));
 }
 
-// libpq's connection loop, with `wait` heard between its steps.
-ServerConnect pollToConnection(ConnectionPtr connection, const ConnectWait& wait)
+// libpq's connection loop (`poll`: PQconnectPoll or PQresetPoll), with
+// `wait` heard between its steps.
+ServerConnect::End pollLoop(pg_conn* c, const ConnectWait& wait, PostgresPollingStatusType (*poll)(pg_conn*),
+                            QString& failure)
 {
-    pg_conn* c = connection.get();
-    const qint64 timeout = timeoutOf(c);
+    const bool overall = wait.deadline.count() > 0;
+    const qint64 timeout = overall ? 0 : timeoutOf(c);
+    std::optional<WaitClock> clock;
+    if (overall)
+        clock.emplace(ServerWaitKind::Connect, [c] { return serverNameOf(c); }, wait.deadline);
     QString attempt;
     QDeadlineTimer deadline;
     PostgresPollingStatusType polled = PGRES_POLLING_WRITING;
     while (PQstatus(c) != CONNECTION_BAD && polled != PGRES_POLLING_OK && polled != PGRES_POLLING_FAILED) {
-        if (wait.stop())
-            return {ServerConnect::End::Stopped, std::move(connection), QString()};
-        if (const QString now = attemptOf(c); now != attempt) {
+        if (wait.stop && wait.stop())
+            return ServerConnect::End::Stopped;
+        if (clock) {
+            if (const std::optional<WaitEnd> end = clock->over()) {
+                if (*end == WaitEnd::GivenUp)
+                    return ServerConnect::End::Stopped;
+                failure = (QString::fromUtf8(PQerrorMessage(c)) + QStringLiteral("timeout expired")).trimmed();
+                return ServerConnect::End::Failed;
+            }
+        } else if (const QString now = attemptOf(c); now != attempt) {
             attempt = now;
             deadline = timeout > 0 ? QDeadlineTimer(timeout) : QDeadlineTimer(QDeadlineTimer::Forever);
         }
         // libpq has written the place of the attempt; the reason follows,
         // in libpq's words.
-        if (deadline.hasExpired())
-            return {ServerConnect::End::Failed, std::move(connection),
-                    (QString::fromUtf8(PQerrorMessage(c)) + QStringLiteral("timeout expired")).trimmed()};
+        if (!clock && deadline.hasExpired()) {
+            failure = (QString::fromUtf8(PQerrorMessage(c)) + QStringLiteral("timeout expired")).trimmed();
+            return ServerConnect::End::Failed;
+        }
         if (PQsocket(c) < 0)
             break;
         pollfd waits[] = {{PQsocket(c), short(polled == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0},
                           {wait.wakeDescriptor, POLLIN, 0}};
-        qint64 ms = deadline.remainingTime();
+        qint64 ms = clock ? clock->nextPoll() : deadline.remainingTime();
         if (wait.wakeDescriptor < 0)
-            ms = ms < 0 ? 100 : std::min<qint64>(ms, 100);
+            ms = ms < 0 ? 50 : std::min<qint64>(ms, 50);
         const int ready = ::poll(waits, 2, int(std::min<qint64>(ms, 60 * 1000)));
         if (ready < 0 && errno != EINTR)
             break;
         if (ready > 0 && waits[0].revents != 0)
-            polled = PQconnectPoll(c);
+            polled = poll(c);
     }
     if (PQstatus(c) == CONNECTION_OK)
-        return {ServerConnect::End::Connected, std::move(connection), QString()};
-    return {ServerConnect::End::Failed, std::move(connection), messageOf(c)};
+        return ServerConnect::End::Connected;
+    failure = messageOf(c);
+    return ServerConnect::End::Failed;
+}
+
+ServerConnect pollToConnection(ConnectionPtr connection, const ConnectWait& wait)
+{
+    QString failure;
+    const ServerConnect::End end = pollLoop(connection.get(), wait, &PQconnectPoll, failure);
+    return {end, std::move(connection), failure};
 }
 
 }  // namespace
@@ -123,17 +147,31 @@ ServerConnect connectToServer(const ServerParameters& parameters, const ConnectW
 {
     const ParameterArrays arrays(parameters);
     // expand_dbname 0: a database name holding "=" or a URI stays a name.
-    ConnectionPtr connection(wait.stop ? PQconnectStartParams(arrays.keywords(), arrays.values(), 0)
-                                       : PQconnectdbParams(arrays.keywords(), arrays.values(), 0));
+    const bool polled = wait.stop || wait.deadline.count() > 0;
+    ConnectionPtr connection(polled ? PQconnectStartParams(arrays.keywords(), arrays.values(), 0)
+                                    : PQconnectdbParams(arrays.keywords(), arrays.values(), 0));
     if (!connection)
         return {ServerConnect::End::Failed, nullptr,
                 QStringLiteral("The connection to the server could not be set up (out of memory).")};
-    if (wait.stop)
+    if (polled)
         return pollToConnection(std::move(connection), wait);
     if (PQstatus(connection.get()) == CONNECTION_OK)
         return {ServerConnect::End::Connected, std::move(connection), QString()};
     const QString failure = messageOf(connection.get());
     return {ServerConnect::End::Failed, std::move(connection), failure};
+}
+
+ServerConnect::End reconnectToServer(pg_conn* connection, const ConnectWait& wait, QString* failure)
+{
+    QString words;
+    ServerConnect::End end = ServerConnect::End::Failed;
+    if (PQresetStart(connection) == 1)
+        end = pollLoop(connection, wait, &PQresetPoll, words);
+    else
+        words = messageOf(connection);
+    if (failure)
+        *failure = words;
+    return end;
 }
 
 QString connectionFailureReasons(const QString& message)

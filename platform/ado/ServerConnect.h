@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -15,9 +16,14 @@ namespace ado {
 // each time the wait wakes, and the wait wakes at once when
 // `wakeDescriptor` turns readable (a signal handler's pipe; -1 for none,
 // the wait then wakes every tenth of a second to ask).
+//
+// With a `deadline`, the wait has that one deadline for every attempt
+// together (TLS and plain, each address), and the watch of ServerWait.h
+// is heard while it lasts (a wait window, which may give it up: Stopped).
 struct ConnectWait {
     int wakeDescriptor = -1;
     std::function<bool()> stop;
+    std::chrono::milliseconds deadline{0};
 };
 
 struct ConnectionDeleter {
@@ -45,6 +51,10 @@ struct ServerConnect {
 // kept as libpq keeps it: counted for each address tried, at least 2
 // seconds, none for 0.
 ServerConnect connectToServer(const ServerParameters& parameters, const ConnectWait& wait = {});
+
+// Makes `connection` anew with its own parameters (libpq's reset), within
+// `wait.deadline`; End::Failed carries libpq's words.
+ServerConnect::End reconnectToServer(pg_conn* connection, const ConnectWait& wait, QString* failure = nullptr);
 
 // The reasons in libpq's words for a failed connection, each once, as
 // sentences: libpq tries again (without TLS, at the host's next address)

@@ -1,6 +1,7 @@
 #include "platform/ado/ServerConnectionCheck.h"
 
 #include "platform/ado/ServerTables.h"
+#include "platform/ado/ServerWait.h"
 
 #include <libpq-fe.h>
 
@@ -14,7 +15,11 @@ ServerTrial tryServerConnection(const ServerParameters& parameters, const Requir
         if (p.first == QLatin1String("password"))
             password = p.second;
     }
-    const ServerConnect connected = connectToServer(parameters, wait);
+    // Without a way of its own to end, the wait keeps to the connect deadline.
+    ConnectWait bounded = wait;
+    if (!bounded.stop && bounded.deadline.count() == 0)
+        bounded.deadline = serverDeadlines().connect;
+    const ServerConnect connected = connectToServer(parameters, bounded);
     if (connected.end == ServerConnect::End::Stopped)
         return {QStringLiteral("The wait for the server was ended."), {}};
     if (connected.end == ServerConnect::End::Connected) {

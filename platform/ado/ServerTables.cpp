@@ -1,5 +1,7 @@
 #include "platform/ado/ServerTables.h"
 
+#include "platform/ado/ServerWait.h"
+
 #include <libpq-fe.h>
 
 namespace ado {
@@ -14,7 +16,7 @@ std::optional<Shortfall> missingServerTables(pg_conn* connection, const Required
         const char* values[] = {name.constData()};
         // One row a column; one row without a column name for a table
         // without columns; none for no table.
-        PGresult* result = PQexecParams(connection,
+        PGresult* result = awaitExecParams(connection,
                                         "SELECT a.attname FROM pg_catalog.pg_class c "
                                         "LEFT JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid "
                                         "AND a.attnum > 0 AND NOT a.attisdropped "

@@ -2,7 +2,11 @@
 
 #include <QString>
 
+#include <QElapsedTimer>
+
 #include <chrono>
+#include <functional>
+#include <optional>
 
 struct pg_conn;
 struct pg_result;
@@ -45,11 +49,42 @@ public:
 ServerWaitWatch* setServerWaitWatch(ServerWaitWatch* watch);
 ServerWaitWatch* serverWaitWatch();
 
+
+// "database on host": the server as a wait names it.
+QString serverNameOf(pg_conn* connection);
+
 // How the last wait on a connection ended when it got no answer.
 enum class WaitEnd {
     Answered,
     TimedOut,  // the deadline passed
     GivenUp,   // the user gave the wait up
+};
+
+// The clock of one wait and its watch: over() is asked at least every 50
+// milliseconds while the wait lasts. A wait begun while another is under
+// way on the same thread (a window's event run by the watch) is not
+// watched: the watch is heard by the outermost wait alone.
+class WaitClock {
+public:
+    WaitClock(ServerWaitKind kind, std::function<QString()> server, std::chrono::milliseconds deadline);
+    ~WaitClock();
+    WaitClock(const WaitClock&) = delete;
+    WaitClock& operator=(const WaitClock&) = delete;
+
+    // The wait's end when it is over without an answer: the deadline
+    // passed, or the watch gave it up.
+    std::optional<WaitEnd> over();
+    // Milliseconds to the deadline (0 once past), at most `slice`.
+    int nextPoll(int slice = 50) const;
+    int deadlineSeconds() const { return int((m_deadline + 999) / 1000); }
+
+private:
+    ServerWaitKind m_kind;
+    std::function<QString()> m_server;
+    qint64 m_deadline;
+    QElapsedTimer m_clock;
+    ServerWaitWatch* m_watched = nullptr;
+    bool m_heard = false;
 };
 
 // libpq's calls that wait on the server, each with the statement deadline
@@ -60,6 +95,12 @@ enum class WaitEnd {
 // is made anew (clearWaitEnd).
 pg_result* awaitResult(pg_conn* connection);                 // PQgetResult
 pg_result* awaitExec(pg_conn* connection, const char* sql);  // PQexec
+pg_result* awaitExecParams(pg_conn* connection, const char* command, int count, const unsigned int* types,
+                           const char* const* values, const int* lengths, const int* formats,
+                           int resultFormat);  // PQexecParams
+// The answer to what a PQsend... call that returned `sent` put in, as
+// PQexec gives it: the last result, or the first failure.
+pg_result* awaitAnswer(pg_conn* connection, int sent);
 // Sends what libpq holds unsent; false when the connection failed or the
 // wait ended without the server taking it.
 bool awaitFlush(pg_conn* connection);
