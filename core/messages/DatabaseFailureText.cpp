@@ -57,8 +57,7 @@ QString silent(const vb::Error& error, DatabaseStep step)
     case DatabaseStep::Read:
         break;
     }
-    return first + QStringLiteral("ระบบจึงยังอ่านข้อมูลไม่ได้ หน้าจอยังแสดงข้อมูลเดิม "
-                                  "กรุณาตรวจสอบเครือข่ายและเครื่องแม่ข่าย แล้วลองอีกครั้ง");
+    return first + QStringLiteral("ระบบจึงยังอ่านข้อมูลไม่ได้ กรุณาตรวจสอบเครือข่ายและเครื่องแม่ข่าย แล้วลองอีกครั้ง");
 }
 
 // The database a failure to open it names, in Thai words.

@@ -285,9 +285,11 @@ void PostgresDatabase::reconnect(const QString& reason)
     schemaChanged();
     if (end != ServerConnect::End::Connected || PQstatus(m_connection) != CONNECTION_OK) {
         m_broken = true;
-        if (end == ServerConnect::End::Stopped) {
+        // The server took no connection in the deadline: it did not answer.
+        const bool timedOut = end == ServerConnect::End::Failed && failure.endsWith(QLatin1String("timeout expired"));
+        if (end == ServerConnect::End::Stopped || timedOut) {
             EngineError error;
-            error.kind = EngineFailure::ServerWaitGivenUp;
+            error.kind = timedOut ? EngineFailure::ServerSilent : EngineFailure::ServerWaitGivenUp;
             error.subject = serverNameOf(m_connection);
             error.message = QString::number((wait.deadline.count() + 999) / 1000);
             raiseEngineFailure(error);
@@ -652,6 +654,7 @@ void PostgresDatabase::raiseResult(pg_result* result, pg_conn* connection, const
     EngineError error;
     // A wait that got no answer cut the connection: the server said nothing.
     if (const WaitEnd end = waitEndOf(connection); end != WaitEnd::Answered) {
+       
         PQclear(result);
         error.kind = end == WaitEnd::TimedOut ? EngineFailure::ServerSilent : EngineFailure::ServerWaitGivenUp;
         error.subject = serverNameOf(connection);
