@@ -275,6 +275,9 @@ bool PostgresDatabase::connectionUsable() const
 
 void PostgresDatabase::reconnect(const QString& reason)
 {
+    // Whatever broke this connection likely broke the reader's too.
+    if (m_reader)
+        m_reader->drop();
     clearWaitEnd(m_connection);
     ConnectWait wait;
     wait.deadline = serverDeadlines().connect;

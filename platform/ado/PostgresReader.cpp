@@ -41,6 +41,12 @@ void PostgresReader::close()
     m_connection = nullptr;
 }
 
+void PostgresReader::drop()
+{
+    if (!m_finish)
+        close();
+}
+
 PostgresReader::~PostgresReader()
 {
     // A read still holding it is given up with the connection.

@@ -43,6 +43,10 @@ public:
     }
     void release();
     bool holding() const { return bool(m_finish); }
+    // The connection, when no read holds it, is closed, to be made anew at
+    // the next read: after the program's own connection went unanswered,
+    // this one is likely gone too, and would hold that read to its deadline.
+    void drop();
     // Reads the rest of a read holding the connection, if any.
     void finish();
     // How long the connection stays open with no read, and how long a
