@@ -187,6 +187,9 @@ std::shared_ptr<PostgresDatabase> PostgresDatabase::open(const ServerParameters&
         raiseServerOpenFailure(name, message, ServerOpenCauseOf(message));
     }
     PGconn* connection = made.connection.release();
+    // Sends never block: what the socket does not take at once is sent
+    // while the answer is awaited, within the deadline.
+    PQsetnonblocking(connection, 1);
     // Asked before the functions go in: a database that is not the
     // program's is left as it was.
     if (!requiredTables.empty()) {
@@ -300,6 +303,7 @@ void PostgresDatabase::reconnect(const QString& reason)
         raiseUnreachable(failure.isEmpty() ? reason : failure);
     }
     m_broken = false;
+    PQsetnonblocking(m_connection, 1);
     startSession();
 }
 

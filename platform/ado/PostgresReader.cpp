@@ -75,6 +75,7 @@ bool PostgresReader::connect()
     m_connection = made.connection.release();
     if (made.end != ServerConnect::End::Connected)
         return false;
+    PQsetnonblocking(m_connection, 1);
     PQsetNoticeProcessor(m_connection, [](void*, const char*) {}, nullptr);
     PGresult* result = awaitExec(m_connection, m_settings.constData());
     const bool set = PQresultStatus(result) == PGRES_COMMAND_OK;
