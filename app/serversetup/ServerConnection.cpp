@@ -259,6 +259,8 @@ short ServerConnection::awaitSocket(short events, Clock::time_point deadline)
             giveUp(true);
         if (Clock::now() >= deadline)
             giveUp(false);
+        if (PQsocket(m_connection) < 0)
+            fail(QStringLiteral("The connection to the server was lost"));
         pollfd waits[] = {{PQsocket(m_connection), events, 0},
                           {heedSignals ? Interruption::wakeDescriptor() : -1, POLLIN, 0}};
         const int ready = ::poll(waits, 2, millisecondsUntil(deadline));
