@@ -234,12 +234,17 @@ std::chrono::seconds ServerConnection::limitOf(Wait wait) const
     return wait == Wait::Lengthy ? d.lengthy : d.statement;
 }
 
-void ServerConnection::begin()
+pg_result* ServerConnection::exchange(Wait wait, const std::function<int(pg_conn*)>& send)
 {
     if (!m_connection)
         fail(QStringLiteral("The statement cannot be sent"));
+    m_limit = limitOf(wait);
     if (m_purpose == Purpose::Work && Interruption::requested())
         throw StatementStopped(StatementStopped::Cause::Signal, m_limit);
+    if (!send(m_connection))
+        fail(QStringLiteral("The statement could not be sent"));
+    flush(Clock::now() + m_limit);
+    return collect(m_limit);
 }
 
 void ServerConnection::giveUp(bool signal)
@@ -318,18 +323,12 @@ pg_result* ServerConnection::collect(std::chrono::seconds limit)
 
 void ServerConnection::run(const QString& sql, Wait wait)
 {
-    begin();
-    const auto limit = limitOf(wait);
-    m_limit = limit;
-    if (!PQsendQuery(m_connection, sql.toUtf8().constData()))
-        fail(QStringLiteral("The statement could not be sent"));
-    flush(Clock::now() + limit);
-    PQclear(collect(limit));
+    const QByteArray text = sql.toUtf8();
+    PQclear(exchange(wait, [&](pg_conn* c) { return PQsendQuery(c, text.constData()); }));
 }
 
 ServerConnection::Value ServerConnection::scalar(const QString& sql, const std::vector<Value>& parameters)
 {
-    begin();
     std::vector<QByteArray> texts;
     texts.reserve(parameters.size());
     std::vector<const char*> pointers;
@@ -337,13 +336,11 @@ ServerConnection::Value ServerConnection::scalar(const QString& sql, const std::
         texts.push_back(p ? p->toUtf8() : QByteArray());
         pointers.push_back(p ? texts.back().constData() : nullptr);
     }
-    const auto limit = limitOf(Wait::Statement);
-    m_limit = limit;
-    if (!PQsendQueryParams(m_connection, sql.toUtf8().constData(), static_cast<int>(pointers.size()), nullptr,
-                           pointers.data(), nullptr, nullptr, 0))
-        fail(QStringLiteral("The statement could not be sent"));
-    flush(Clock::now() + limit);
-    const ResultPtr result(collect(limit));
+    const QByteArray text = sql.toUtf8();
+    const ResultPtr result(exchange(Wait::Statement, [&](pg_conn* c) {
+        return PQsendQueryParams(c, text.constData(), static_cast<int>(pointers.size()), nullptr, pointers.data(),
+                                 nullptr, nullptr, 0);
+    }));
     if (!result || PQntuples(result.get()) == 0 || PQnfields(result.get()) == 0 || PQgetisnull(result.get(), 0, 0))
         return std::nullopt;
     return QString::fromUtf8(PQgetvalue(result.get(), 0, 0));
@@ -352,15 +349,11 @@ ServerConnection::Value ServerConnection::scalar(const QString& sql, const std::
 void ServerConnection::copyIn(const QString& copySql,
                               const std::function<void(const std::function<void(const std::vector<Value>&)>&)>& rows)
 {
-    begin();
-    const auto limit = limitOf(Wait::Lengthy);
-    m_limit = limit;
-    if (!PQsendQuery(m_connection, copySql.toUtf8().constData()))
-        fail(QStringLiteral("The statement could not be sent"));
-    flush(Clock::now() + limit);
-    const ResultPtr start(collect(limit));
+    const QByteArray text = copySql.toUtf8();
+    const ResultPtr start(exchange(Wait::Lengthy, [&](pg_conn* c) { return PQsendQuery(c, text.constData()); }));
     if (PQresultStatus(start.get()) != PGRES_COPY_IN)
         throw SetupError(messageOf(start.get(), m_connection));
+    const auto limit = m_limit;
     // Each wait for the server to take more rows has the whole time.
     const auto put = [&](const std::function<int()>& send) {
         while (true) {

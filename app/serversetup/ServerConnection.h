@@ -83,8 +83,10 @@ private:
     using Clock = std::chrono::steady_clock;
 
     [[noreturn]] void fail(const QString& what) const;
-    // Raises StatementStopped for a signal that came before the statement.
-    void begin();
+    // Sends a statement by `send` (PQsendQuery, PQsendQueryParams) and
+    // awaits its results within the deadline of `wait` (collect); a signal
+    // that came before raises StatementStopped, the connection kept.
+    pg_result* exchange(Wait wait, const std::function<int(pg_conn*)>& send);
     // Waits until the socket is ready for `events` (POLLIN, POLLOUT);
     // gives the statement up at a signal or at `deadline`. The events
     // that came.
