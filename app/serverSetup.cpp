@@ -7,6 +7,8 @@
 #include "app/serversetup/LinkInstallation.h"
 #include "app/serversetup/OtherDatabasesNotice.h"
 #include "app/serversetup/SecretInput.h"
+#include "app/serversetup/ServerConnection.h"
+#include "app/serversetup/ServerText.h"
 #include "app/serversetup/SetUpUserNotice.h"
 #include "app/serversetup/SetupError.h"
 #include "shell/passwords/PasswordRefusal.h"
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -65,6 +68,11 @@ const char* const Usage =
     "  --root-cert FILE       the root certificate the server's certificate is checked\n"
     "                         against: TLS is then required for this machine too\n"
     "                         (verify-ca; verify-full for another host)\n"
+    "  --statement-timeout SECONDS\n"
+    "                         the longest wait for the server's answer to any one\n"
+    "                         statement (by default 30 seconds, and 120 for making\n"
+    "                         the database, copying a table's rows or building an\n"
+    "                         index)\n"
     "  --help                 this text\n"
     "\n"
     "Server options left out come from libpq's environment and defaults (PGHOST,\n"
@@ -87,7 +95,15 @@ const char* const Usage =
     "the run made (the database and the role, and copy's copy of the file in the\n"
     "temporary folder) and says so. A server that does not answer is given up on\n"
     "after 15 seconds (link: 10; PGCONNECT_TIMEOUT sets another for create and\n"
-    "copy).\n"
+    "copy). No statement waits for ever either: one the server has not answered\n"
+    "within 30 seconds (120 for making the database, copying a table's rows or\n"
+    "building an index; --statement-timeout sets one time for all) is cancelled.\n"
+    "At a signal, or when that time is up, the statement is cancelled, its\n"
+    "connection closed and what the run made removed (over a new connection when\n"
+    "need be, given 5 seconds to connect; 10 for each statement); what could not\n"
+    "be removed is named with the SQL that removes it by hand.\n"
+    "What the server sends is shown with its control characters and bytes that are\n"
+    "not UTF-8 as \\xNN.\n"
     "A --user that is no superuser is a member of the new role only while create or\n"
     "copy runs, but the CREATEROLE it needs lets it grant itself the role again and\n"
     "read the database: create and copy end by saying so, with the statements that\n"
@@ -107,6 +123,7 @@ struct Arguments {
     QString role;
     QString rootCertificate;
     ServerAddress server;
+    int statementTimeout = 0;  // seconds; 0 for the defaults
 };
 
 [[noreturn]] void usageError(const QString& message)
@@ -155,6 +172,12 @@ Arguments parse(const QStringList& args)
             a.server.maintenanceDatabase = value;
         else if (option == QLatin1String("--root-cert"))
             a.rootCertificate = value;
+        else if (option == QLatin1String("--statement-timeout")) {
+            bool number = false;
+            a.statementTimeout = value.toInt(&number);
+            if (!number || a.statementTimeout < 1 || a.statementTimeout > 86400)
+                usageError(QStringLiteral("--statement-timeout takes whole seconds, 1 to 86400."));
+        }
         else
             usageError(QStringLiteral("unknown option %1.").arg(option));
     }
@@ -211,6 +234,8 @@ int main(int argc, char** argv)
         return 0;
     }
     const Arguments a = parse(args);
+    if (a.statementTimeout > 0)
+        ServerConnection::setDeadlines({std::chrono::seconds(a.statementTimeout), std::chrono::seconds(a.statementTimeout)});
     // Before anything is asked for, read or made: a signal at a prompt, or
     // at any step after, ends the run with a word on what it left.
     Interruption interruption;
@@ -245,7 +270,8 @@ int main(int argc, char** argv)
             std::printf("\n%s", qPrintable(setUpUserNotice(setUpUser, a.database, a.role)));
         return 0;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "kestrova-server-setup: %s\n", qPrintable(describe(e)));
+        // Whatever of the server's the message quotes shows as text.
+        std::fprintf(stderr, "kestrova-server-setup: %s\n", qPrintable(ServerText::shown(describe(e))));
         return 1;
     }
 }

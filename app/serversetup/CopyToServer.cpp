@@ -78,7 +78,10 @@ QString makeCopy(const CopyRequest& request, const ado::SqliteFileSnapshot& file
         for (size_t i = 0; i < entries.size(); ++i) {
             const Entry& entry = entries[i];
             try {
-                db.run(statements[static_cast<qsizetype>(i)]);
+                // An index over many rows may rightly take long to build.
+                db.run(statements[static_cast<qsizetype>(i)], entry.kind == Entry::Kind::Index
+                                                                   ? ServerConnection::Wait::Lengthy
+                                                                   : ServerConnection::Wait::Statement);
                 if (entry.kind == Entry::Kind::Table)
                     copyRows(db, file, entry.name);
             } catch (const std::exception& e) {

@@ -1,8 +1,5 @@
 #include "app/serversetup/Interruption.h"
 
-#include <libpq-fe.h>
-
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <iterator>
@@ -13,7 +10,6 @@
 namespace {
 
 volatile std::sig_atomic_t g_requested = 0;
-std::atomic<PGcancel*> g_cancel{nullptr};
 // The pipe whose read end a wait polls: the handler writes a byte into it.
 int g_wake[2] = {-1, -1};
 int g_depth = 0;
@@ -26,14 +22,10 @@ extern "C" void onSignal(int)
 {
     const int savedErrno = errno;
     g_requested = 1;
-    // write and PQcancel are safe to call from a signal handler.
+    // The waits on the server and at a prompt wake, and end themselves.
     if (g_wake[1] >= 0) {
         const char byte = 1;
         [[maybe_unused]] const ssize_t written = ::write(g_wake[1], &byte, 1);
-    }
-    if (PGcancel* cancel = g_cancel.load()) {
-        char error[256];
-        PQcancel(cancel, error, sizeof error);
     }
     errno = savedErrno;
 }
@@ -57,7 +49,6 @@ Interruption::Interruption()
 
 Interruption::~Interruption()
 {
-    watch(nullptr);
     if (--g_depth > 0)
         return;
     for (size_t i = 0; i < std::size(kSignals); ++i)
@@ -67,13 +58,6 @@ Interruption::~Interruption()
             ::close(end);
         end = -1;
     }
-}
-
-void Interruption::watch(pg_conn* connection)
-{
-    PGcancel* old = g_cancel.exchange(connection ? PQgetCancel(connection) : nullptr);
-    if (old)
-        PQfreeCancel(old);
 }
 
 bool Interruption::requested()

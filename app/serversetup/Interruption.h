@@ -2,31 +2,23 @@
 
 #include "app/serversetup/SetupError.h"
 
-struct pg_conn;
-struct pg_cancel;
-
 // Ctrl-C (SIGINT), SIGTERM and a hang-up (SIGHUP: a dropped ssh session or
 // a closed terminal) while the set-up runs: in place of ending the program
 // at once, which would leave behind what it made (the database, the role
 // and the set-up user's membership in it on the server; the copy of a
-// database file in the temporary folder), requested() turns true, the
-// statement running on the watched connection is cancelled and a password
-// prompt stops waiting, so the set-up fails the way any other failure does
-// and removes what it made. Installed for the lifetime of the outermost
-// object (a run makes one before it asks or makes anything; the set-up
-// steps make their own, which share it); the earlier handlers come back
-// after it.
+// database file in the temporary folder), requested() turns true and the
+// wake descriptor readable: a wait on the server gives its statement up
+// (ServerConnection) and a password prompt stops waiting, so the set-up
+// fails the way any other failure does and removes what it made.
+// Installed for the lifetime of the outermost object (a run makes one
+// before it asks or makes anything; the set-up steps make their own, which
+// share it); the earlier handlers come back after it.
 class Interruption {
 public:
     Interruption();
     ~Interruption();
     Interruption(const Interruption&) = delete;
     Interruption& operator=(const Interruption&) = delete;
-
-    // The connection whose running statement a signal cancels; none (the
-    // default) while the set-up removes what it made, so that a second
-    // signal does not stop the removal.
-    void watch(pg_conn* connection);
 
     // A signal came since the outermost object was made.
     static bool requested();

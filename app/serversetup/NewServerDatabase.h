@@ -35,15 +35,31 @@ public:
     // that is no superuser) and read the database; it is to be removed, or
     // lose the right, once the set-up is done. Returns "" for a superuser.
     // Raises SetupError saying what failed and that nothing was left behind
-    // (or what could not be removed).
+    // (or what could not be removed, and the statements that remove it).
+    // No statement waits on the server beyond its deadline
+    // (ServerConnection::deadlines()); one given up on, at a signal or at
+    // its deadline, closes its connection, and what was made is removed
+    // over a new one, within a short time-out.
     QString create(const std::function<void(ServerConnection&)>& fill);
 
 private:
+    // What a run may have made on the server so far; the set-up user's
+    // membership in the role goes with the role.
+    struct Made {
+        bool role = false;
+        bool database = false;
+    };
+
     // The connection to the maintenance database; a connection refused
     // raises a SetupError naming the database to be made.
     std::unique_ptr<ServerConnection> connectForMaintenance();
-    // Drops what create() made; "" when that worked, else why not.
-    QString removeMade(ServerConnection& maintenance, bool databaseMade);
+    // Why the run failed after making something, and what became of it.
+    QString failureAfterMaking(const std::exception& e, std::unique_ptr<ServerConnection>& maintenance,
+                               const Made& made);
+    // Drops what create() made, over `maintenance` or, when that was
+    // closed, a new connection; "" when that worked, else what is left and
+    // the statements that remove it.
+    QString removeMade(std::unique_ptr<ServerConnection>& maintenance, const Made& made);
 
     ServerAddress m_address;
     Names m_names;

@@ -14,6 +14,8 @@
 
 namespace {
 
+std::function<void()> g_promptShown;
+
 bool fromTerminal()
 {
     return isatty(STDIN_FILENO) == 1;
@@ -71,9 +73,13 @@ QString readLine(const QString& prompt)
     Interruption::throwIfRequested();
     std::optional<EchoOff> quiet;
     if (fromTerminal()) {
+        // The echo goes off before the prompt shows: a password typed the
+        // moment the prompt appears is never shown.
+        quiet.emplace();
         std::fprintf(stderr, "%s", qPrintable(prompt));
         std::fflush(stderr);
-        quiet.emplace();
+        if (g_promptShown)
+            g_promptShown();
     }
     std::string line;
     bool ended = false;
@@ -102,6 +108,11 @@ QString readLine(const QString& prompt)
 }  // namespace
 
 namespace SecretInput {
+
+void setPromptShown(std::function<void()> shown)
+{
+    g_promptShown = std::move(shown);
+}
 
 QString existing(const QString& prompt)
 {

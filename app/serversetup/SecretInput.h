@@ -17,4 +17,8 @@ QString existing(const QString& prompt);
 // and a terminal asks again.
 QString fresh(const QString& prompt, const std::function<QString(const QString&)>& refusal);
 
+// Called each time a prompt has shown on a terminal, for a watch on the
+// terminal's state at that moment; none by default.
+void setPromptShown(std::function<void()> shown);
+
 }  // namespace SecretInput
