@@ -18,14 +18,49 @@ bool onWindowsThread()
     return app && !QCoreApplication::closingDown() && QThread::currentThread() == app->thread();
 }
 
+// Refuses a window's close (its close box): the window may be in the middle
+// of the save that waits. Popups and tips close as they would; so does the
+// wait window.
+class CloseHold : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || !watched->isWidgetType())
+            return false;
+        const auto* widget = static_cast<const QWidget*>(watched);
+        const Qt::WindowType type = widget->windowType();
+        if ((type != Qt::Window && type != Qt::Dialog) || dynamic_cast<const ServerWaitWindow*>(widget))
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
 }  // namespace
 
 ServerWaitKeeper::ServerWaitKeeper() = default;
 
 ServerWaitKeeper::~ServerWaitKeeper()
 {
-    if (!m_waited.empty())
-        setServerWaitUnderWay(false);
+    if (m_closeHold)
+        end();
+}
+
+void ServerWaitKeeper::begin()
+{
+    setServerWaitUnderWay(true);
+    m_closeHold = std::make_unique<CloseHold>();
+    QCoreApplication::instance()->installEventFilter(m_closeHold.get());
+}
+
+void ServerWaitKeeper::end()
+{
+    m_waited.clear();
+    // The window goes with its wait: the next one is shown, and takes the
+    // focus, anew.
+    m_window.reset();
+    m_closeHold.reset();
+    setServerWaitUnderWay(false);
 }
 
 bool ServerWaitKeeper::waiting(const ado::ServerWaitState& state)
@@ -38,8 +73,8 @@ bool ServerWaitKeeper::waiting(const ado::ServerWaitState& state)
     if (m_waited.size() > level + 1 || (m_waited.size() == level + 1 && state.waited < m_waited.back()))
         m_waited.resize(level);
     if (m_waited.size() < level + 1) {
-        if (m_waited.empty())
-            setServerWaitUnderWay(true);
+        if (!m_closeHold)
+            begin();
         m_waited.resize(level + 1, 0);
     }
     m_waited[level] = state.waited;
@@ -62,12 +97,8 @@ void ServerWaitKeeper::ended()
     const auto level = static_cast<std::size_t>(m_passing);
     if (m_waited.size() > level)
         m_waited.resize(level);
-    if (!m_waited.empty())
-        return;
-    // The window goes with its wait: the next one is shown, and takes the
-    // focus, anew.
-    m_window.reset();
-    setServerWaitUnderWay(false);
+    if (m_waited.empty() && m_closeHold)
+        end();
 }
 
 void ServerWaitKeeper::passEvents(bool windowShown)

@@ -2,6 +2,8 @@
 
 #include "platform/ado/ServerWait.h"
 
+#include <QObject>
+
 #include <memory>
 #include <vector>
 
@@ -11,7 +13,8 @@ class ServerWaitWindow;
 
 // What the windows do while the program waits on the database server: they
 // go on repainting, and no user input or timer tick runs the program's own
-// code. A connection shows its wait window at once (the start connects
+// code, and a window's close box is refused (the window may be in the
+// middle of the save that waits). A connection shows its wait window at once (the start connects
 // before any window is up), a statement after a second; its cancel button,
 // Esc or close box give the wait up. A wait that starts while another is
 // under way (a grid that reads rows as it repaints) shares its window.
@@ -31,6 +34,8 @@ public:
     void ended() override;
 
 private:
+    void begin();
+    void end();
     void passEvents(bool windowShown);
     ServerWaitWindow& window();
 
@@ -39,6 +44,7 @@ private:
     std::vector<qint64> m_waited;
     int m_passing = 0;  // how deep in our own passes of events the call is
     std::unique_ptr<ServerWaitWindow> m_window;
+    std::unique_ptr<QObject> m_closeHold;  // refuses closes while waits are under way
 };
 
 }  // namespace forms

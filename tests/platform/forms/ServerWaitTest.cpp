@@ -4,9 +4,11 @@
 #include "platform/forms/Timer.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <thread>
@@ -292,4 +294,22 @@ TEST_F(ServerWaitTest, AWaitOffTheWindowsThreadShowsNothing)
     worker.join();
     EXPECT_FALSE(gaveUp);
     EXPECT_EQ(shownWaitWindow(), nullptr);
+}
+
+TEST_F(ServerWaitTest, AWindowsCloseBoxIsRefusedWhileTheProgramWaits)
+{
+    auto& f = Default<frmMain>();
+    f.Show();
+    QPointer<QWidget> window = qtWidget(f)->window();
+    QWindow* main = window->windowHandle();
+    ASSERT_NE(main, nullptr);
+    {
+        ServerWait wait(ado::ServerWaitKind::Statement);
+        EXPECT_FALSE(wait.until(500));
+        main->close();  // as the window manager asks it
+        EXPECT_FALSE(wait.until(600));
+        EXPECT_TRUE(window && window->isVisible()) << "a window closed in the middle of its save";
+    }
+    main->close();
+    EXPECT_TRUE(!window || !window->isVisible()) << "the close box is refused after the wait";
 }
