@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -82,8 +83,15 @@ void ServerWaitWindow::showWait(const ado::ServerWaitState& state)
     if (!m_arrow)
         QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
     m_arrow = true;
+    // Kept above the window the user works in by the window manager.
+    QWidget* over = QApplication::activeWindow();
+    if (over && over != this) {
+        create();
+        if (windowHandle() && over->windowHandle())
+            windowHandle()->setTransientParent(over->windowHandle());
+    }
     adjustSize();
-    place();
+    place(over);
     show();
     raise();
     activateWindow();
@@ -96,10 +104,9 @@ ServerWaitWindow::~ServerWaitWindow()
         QGuiApplication::restoreOverrideCursor();
 }
 
-void ServerWaitWindow::place()
+void ServerWaitWindow::place(const QWidget* over)
 {
     // Over the middle of the window the user works in, inside its screen.
-    const QWidget* over = QApplication::activeWindow();
     const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;

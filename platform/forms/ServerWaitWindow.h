@@ -25,7 +25,7 @@ public:
     bool givenUp() const { return m_givenUp; }
 
 private:
-    void place();
+    void place(const QWidget* over);
 
     QLabel* m_what;
     QLabel* m_waited;

@@ -1,3 +1,4 @@
+#include "DesktopKeys.h"
 #include "FormsTestSupport.h"
 
 #include "platform/ado/ServerWait.h"
@@ -181,9 +182,13 @@ TEST_F(ServerWaitTest, CancelEscapeAndTheCloseBoxGiveTheWaitUp)
         {"cancel button", [](QWidget* w) { QTest::mouseClick(cancelButton(w), Qt::LeftButton); }},
         {"Esc",
          [](QWidget* w) {
-             QWidget* focus = QApplication::focusWidget();
-             ASSERT_TRUE(focus && focus->window() == w) << "the wait window has no focus";
-             QTest::keyClick(focus, Qt::Key_Escape);
+             // The key goes where the keyboard is once the window has it.
+             const auto inFront = [w] {
+                 const QWidget* focus = QApplication::focusWidget();
+                 return focus && focus->window() == w;
+             };
+             ASSERT_TRUE(QTest::qWaitFor(inFront, 5000)) << "the wait window never took the keyboard";
+             ASSERT_TRUE(desktopkeys::PressKey(Qt::Key_Escape));
          }},
         {"close box", [](QWidget* w) { w->close(); }},
     };
