@@ -5,6 +5,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/QtBridge.h"
 #include "platform/forms/QtThaiTexts.h"
+#include "platform/forms/ServerWaitKeeper.h"
 #include "platform/os/FontSubstitution.h"
 
 #include <QApplication>
@@ -40,10 +41,14 @@ Application::Application(int& argc, char** argv)
     useReadableDisabledColours();
     InstallQtThaiTexts();
     InstallMessageBoxWindow();
+    m_serverWait = std::make_unique<ServerWaitKeeper>();
+    ado::setServerWaitWatch(m_serverWait.get());
 }
 
 Application::~Application()
 {
+    if (ado::serverWaitWatch() == m_serverWait.get())
+        ado::setServerWaitWatch(nullptr);
     // Windows go before the application object their widgets need.
     FormRegistry::instance().clear();
 }

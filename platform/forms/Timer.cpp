@@ -2,6 +2,7 @@
 
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/ServerWaitUnderWay.h"
 
 #include <QTimer>
 
@@ -10,11 +11,7 @@ namespace forms {
 Timer::Timer(Container& container, const QString& name)
     : Control(container, name), m_timer(new QTimer())
 {
-    QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] {
-        // A window's timers tick only while it is loaded.
-        if (Parent().IsLoaded())
-            guardEntry({*this, "Timer"}, [this] { Tick(); });
-    });
+    QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] { tick(); });
 }
 
 Timer::~Timer()
@@ -36,10 +33,35 @@ void Timer::setEnabled(bool enabled)
 
 void Timer::restart()
 {
-    if (Enabled() && m_interval > 0)
+    if (Enabled() && m_interval > 0) {
         m_timer->start(m_interval);
-    else
+    } else {
         m_timer->stop();
+        m_owed = false;
+    }
+}
+
+void Timer::tick()
+{
+    // While the program waits on the server (its code stopped halfway, a
+    // save half done), the tick is owed: it runs once the wait is over.
+    if (serverWaitUnderWay()) {
+        if (!m_owed)
+            afterServerWait(m_timer, [this] { payOwedTick(); });
+        m_owed = true;
+        return;
+    }
+    // A window's timers tick only while it is loaded.
+    if (Parent().IsLoaded())
+        guardEntry({*this, "Timer"}, [this] { Tick(); });
+}
+
+void Timer::payOwedTick()
+{
+    if (!m_owed)
+        return;  // stopped since
+    m_owed = false;
+    tick();
 }
 
 }  // namespace forms

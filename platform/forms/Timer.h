@@ -7,7 +7,8 @@ class QTimer;
 namespace forms {
 
 // A timer: Tick runs every Interval milliseconds while Enabled, once its
-// window is loaded. Interval 0 stops it.
+// window is loaded. Interval 0 stops it. A tick that falls due while the
+// program waits on the database server runs once the wait is over.
 class Timer : public Control {
 public:
     Timer(Container& container, const QString& name);
@@ -23,8 +24,11 @@ public:
 
 private:
     void restart();
+    void tick();
+    void payOwedTick();
     QTimer* m_timer;
     int m_interval = 0;
+    bool m_owed = false;  // a tick fell due during a server wait
 };
 
 }  // namespace forms
