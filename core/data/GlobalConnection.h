@@ -10,3 +10,10 @@
 // connection. The program asks for the company's tables; a test's
 // database of a few tables of its own asks for none.
 void OpenGlobalConnection(const ado::RequiredTables& requiredTables = CompanyTables());
+
+// Within one start, a server that did not answer in the connect deadline,
+// or whose wait the user gave up, is not asked again: a later
+// OpenGlobalConnection raises the same failure at once, so the start keeps
+// to the one deadline and the user gives up once. The start forgets it
+// when it begins and when it ends.
+void ForgetUnansweredServer();

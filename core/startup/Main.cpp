@@ -1,5 +1,6 @@
 #include "core/startup/Main.h"
 
+#include "core/data/GlobalConnection.h"
 #include "core/desktop/modFileSys.h"
 #include "core/messages/DatabaseFailureText.h"
 #include "core/messagewindow/HandlerErrorSink.h"
@@ -66,8 +67,13 @@ int Main(int argc, char** argv, const StartupWindows& windows)
         WriteBackAtReturn() = default;
         WriteBackAtReturn(const WriteBackAtReturn&) = delete;
         WriteBackAtReturn& operator=(const WriteBackAtReturn&) = delete;
-        ~WriteBackAtReturn() { vb::RunEndSteps(); }
+        ~WriteBackAtReturn()
+        {
+            vb::RunEndSteps();
+            ForgetUnansweredServer();
+        }
     } writeBack;
+    ForgetUnansweredServer();
     InstallErrorSink();
     // Cheques and test outlines name the windows' fonts; print them through
     // the same substitution table as the screen.

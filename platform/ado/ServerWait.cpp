@@ -156,9 +156,7 @@ ServerWaitWatch* serverWaitWatch()
 
 QString serverNameOf(pg_conn* connection)
 {
-    const QString host = QString::fromUtf8(PQhost(connection) ? PQhost(connection) : "");
-    const QString database = QString::fromUtf8(PQdb(connection) ? PQdb(connection) : "");
-    return database.isEmpty() ? host : database + QStringLiteral(" on ") + host;
+    return QString::fromUtf8(PQhost(connection) ? PQhost(connection) : "");
 }
 
 WaitClock::WaitClock(ServerWaitKind kind, std::function<QString()> server, std::chrono::milliseconds deadline)

@@ -29,7 +29,7 @@ enum class ServerWaitKind { Connect, Statement };
 // One wait under way, as the watch hears of it.
 struct ServerWaitState {
     ServerWaitKind kind = ServerWaitKind::Statement;
-    QString server;  // the host (or socket folder) and the database: "db on host"
+    QString server;  // the host, or the folder of its socket
     qint64 waited = 0;    // milliseconds since the wait began
     qint64 deadline = 0;  // its length in milliseconds
 };
@@ -50,7 +50,7 @@ ServerWaitWatch* setServerWaitWatch(ServerWaitWatch* watch);
 ServerWaitWatch* serverWaitWatch();
 
 
-// "database on host": the server as a wait names it.
+// The server as a wait names it: its host, or the folder of its socket.
 QString serverNameOf(pg_conn* connection);
 
 // How the last wait on a connection ended when it got no answer.

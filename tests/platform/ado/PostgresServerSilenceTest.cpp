@@ -134,7 +134,7 @@ TEST_F(PostgresServerSilenceTest, AStatementUnansweredIsCancelledAtItsDeadlineAn
     const auto silence = ado::ServerSilenceOf(*failure);
     ASSERT_TRUE(silence);
     EXPECT_EQ(silence->seconds, 1);
-    EXPECT_TRUE(silence->server.contains(database->name())) << silence->server.toStdString();
+    EXPECT_EQ(silence->server, relay->host());
     EXPECT_EQ(stored(), QStringLiteral("A"));
 
     // The relay forwards new connections again: the next statement makes
@@ -176,7 +176,7 @@ TEST_F(PostgresServerSilenceTest, TheWatchHearsTheWaitAndGivesItUp)
     for (const ado::ServerWaitState& state : watch.states) {
         EXPECT_EQ(state.kind, ado::ServerWaitKind::Statement);
         EXPECT_EQ(state.deadline, 60000);
-        EXPECT_TRUE(state.server.contains(database->name()));
+        EXPECT_EQ(state.server, relay->host());
     }
     relay->forward();
     insert(QStringLiteral("C"));
