@@ -128,14 +128,18 @@ bool cutOff(const pg_conn* connection)
 ServerDeadlines serverDeadlines()
 {
     const std::lock_guard lock(stateMutex());
-    if (!setDeadlines()) {
-        const ServerDeadlines defaults;
-        ServerDeadlines read;
-        read.connect = settingSeconds("serverconnecttimeout", defaults.connect);
-        read.statement = settingSeconds("servercommandtimeout", defaults.statement);
-        setDeadlines() = read;
-    }
+    if (!setDeadlines())
+        setDeadlines() = serverDeadlinesInSettings();
     return *setDeadlines();
+}
+
+ServerDeadlines serverDeadlinesInSettings()
+{
+    const ServerDeadlines defaults;
+    ServerDeadlines read;
+    read.connect = settingSeconds("serverconnecttimeout", defaults.connect);
+    read.statement = settingSeconds("servercommandtimeout", defaults.statement);
+    return read;
 }
 
 void setServerDeadlines(const ServerDeadlines& deadlines)

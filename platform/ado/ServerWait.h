@@ -20,8 +20,13 @@ struct ServerDeadlines {
     std::chrono::milliseconds connect{std::chrono::seconds(15)};
     std::chrono::milliseconds statement{std::chrono::seconds(30)};
 };
+// The deadlines in force: those set, else the settings store's, read once.
 ServerDeadlines serverDeadlines();
 void setServerDeadlines(const ServerDeadlines& deadlines);
+// The deadlines of the user's settings store: section "data", keys
+// "serverconnecttimeout" and "servercommandtimeout", in seconds; a key
+// missing, or not a whole number from 1 to 3600, keeps its default.
+ServerDeadlines serverDeadlinesInSettings();
 
 // What a wait on the server is for.
 enum class ServerWaitKind { Connect, Statement };
