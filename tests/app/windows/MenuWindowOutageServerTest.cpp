@@ -5,7 +5,7 @@
 // save while the server is away is told once, with the icon of a failure,
 // and the window keeps what was typed for the save once it is back.
 #include "AdminLogin.h"
-#include "MenuAction.h"
+#include "MenuWindowSteps.h"
 #include "MenuWindowRows.h"
 #include "ServerOutage.h"
 #include "ShellTestFolder.h"
@@ -61,34 +61,9 @@ struct MenuWindowOutage : ::testing::Test {
         CloseMainAsAdmin();
     }
 
-    // The menu entry chosen as the user chooses it; the texts of the coded
-    // error window, should it show, land in `coded`.
-    void choose(const QString& caption, QStringList& coded)
-    {
-        QAction* entry = menuAction(forms::qtWidget(*main)->findChild<QMenuBar*>()->actions(), caption);
-        ASSERT_NE(entry, nullptr) << caption.toStdString();
-        forms::ScriptedDialogs errors;
-        errors.modal(QStringLiteral("frmErrorMsg"),
-                     [&](forms::Form& f) { coded << static_cast<ErrorMessageDialog&>(f).txtFielddata(0).Text(); });
-        entry->trigger();
-    }
-    // A click of a toolbar button, through Qt.
-    static void click(DataEntryForm& w, const QString& key)
-    {
-        auto* button = forms::qtWidget(w.Toolbar)->findChild<QToolButton*>(key);
-        ASSERT_NE(button, nullptr) << key.toStdString();
-        ASSERT_TRUE(button->isEnabled()) << key.toStdString() << " is disabled";
-        button->click();
-    }
-    // The loaded window of this name; none when it is not kept.
-    static DataEntryForm* loaded(const QString& name)
-    {
-        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
-            if (f->Name() == name)
-                return dynamic_cast<DataEntryForm*>(f);
-        }
-        return nullptr;
-    }
+    void choose(const QString& caption, QStringList& coded) { chooseEntry(*main, caption, coded); }
+    static void click(DataEntryForm& w, const QString& key) { clickTool(w, key); }
+    static DataEntryForm* loaded(const QString& name) { return loadedWindow(name); }
     // A new record as an office adds it, saved.
     static void addRecord(DataEntryForm& w)
     {
@@ -105,13 +80,7 @@ struct MenuWindowOutage : ::testing::Test {
     {
         return folder->scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
     }
-    QString prompts() const
-    {
-        QStringList texts;
-        for (const vb::MsgBoxRequest& r : msgs.shown())
-            texts << r.prompt;
-        return texts.join(QStringLiteral(" | "));
-    }
+    QString prompts() const { return promptsShown(msgs); }
 
     std::unique_ptr<ShellTestFolder> folder;
     std::unique_ptr<ServerOutage> outage;

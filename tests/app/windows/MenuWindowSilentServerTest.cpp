@@ -6,7 +6,7 @@
 // answers again, stored once. A window whose first read meets the silence
 // says so and is not kept; chosen again, it opens.
 #include "AdminLogin.h"
-#include "MenuAction.h"
+#include "MenuWindowSteps.h"
 #include "MenuWindowRows.h"
 #include "ShellTestFolder.h"
 #include "SilentRelay.h"
@@ -77,41 +77,14 @@ struct MenuWindowSilentServer : ::testing::Test {
         ado::setServerDeadlines(before);
     }
 
-    void choose(const QString& caption, QStringList& coded)
-    {
-        QAction* entry = menuAction(forms::qtWidget(*main)->findChild<QMenuBar*>()->actions(), caption);
-        ASSERT_NE(entry, nullptr) << caption.toStdString();
-        forms::ScriptedDialogs errors;
-        errors.modal(QStringLiteral("frmErrorMsg"),
-                     [&](forms::Form& f) { coded << static_cast<ErrorMessageDialog&>(f).txtFielddata(0).Text(); });
-        entry->trigger();
-    }
-    static void click(DataEntryForm& w, const QString& key)
-    {
-        auto* button = forms::qtWidget(w.Toolbar)->findChild<QToolButton*>(key);
-        ASSERT_NE(button, nullptr) << key.toStdString();
-        ASSERT_TRUE(button->isEnabled()) << key.toStdString() << " is disabled";
-        button->click();
-    }
-    static DataEntryForm* loaded(const QString& name)
-    {
-        for (forms::Form* f : forms::FormRegistry::instance().loadedForms()) {
-            if (f->Name() == name)
-                return dynamic_cast<DataEntryForm*>(f);
-        }
-        return nullptr;
-    }
+    void choose(const QString& caption, QStringList& coded) { chooseEntry(*main, caption, coded); }
+    static void click(DataEntryForm& w, const QString& key) { clickTool(w, key); }
+    static DataEntryForm* loaded(const QString& name) { return loadedWindow(name); }
     QString stored(const char* table) const
     {
         return folder->scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
     }
-    QString prompts() const
-    {
-        QStringList texts;
-        for (const vb::MsgBoxRequest& r : msgs.shown())
-            texts << r.prompt;
-        return texts.join(QStringLiteral(" | "));
-    }
+    QString prompts() const { return promptsShown(msgs); }
 
     ado::ServerDeadlines before;
     std::unique_ptr<ShellTestFolder> folder;
