@@ -1,6 +1,7 @@
 #include "platform/forms/ComboBox.h"
 
 #include "platform/forms/ComboItems.h"
+#include "platform/forms/Constants.h"
 #include "platform/forms/EntryGuard.h"
 #include "platform/forms/SortedInsert.h"
 #include "platform/forms/WholeTextTip.h"
@@ -110,6 +111,16 @@ void ComboBox::applyStyle()
         // own tip is the field's otherwise.
         new WholeTextTip(*combo->lineEdit(), [] { return QString(); });
     }
+}
+
+bool ComboBox::onMousePress(int button, int shift, float x, float y)
+{
+    const bool consumed = Control::onMousePress(button, shift, x, y);
+    if (button != vbLeftButton)
+        return consumed;
+    auto* box = static_cast<WideListCombo*>(combo());
+    const QPoint at(qRound(x / 15.0f), qRound(y / 15.0f));
+    return box->openFromPress(at, !box->isEditable()) || consumed;
 }
 
 void ComboBox::userPicked(int index)

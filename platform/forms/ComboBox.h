@@ -69,6 +69,8 @@ public:
 
 protected:
     void beforeFormLoad() override;
+    // A press on the arrow, or anywhere on a drop-down list, opens the list.
+    bool onMousePress(int button, int shift, float x, float y) override;
 
 private:
     QComboBox* combo() const;

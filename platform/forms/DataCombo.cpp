@@ -46,42 +46,34 @@ protected:
         WideListCombo::keyPressEvent(event);
     }
 
+private:
+    const DataCombo& m_combo;
+};
+
+// Enter in an empty combo that takes typing opens its list, before the
+// window hears of the key: there is nothing to move on with yet. With a
+// text, Enter stays the window's key.
+class EmptyEnterOpensList : public QObject {
 public:
-    // Opens the list for a press on the box, as a press on a list without
-    // an edit field does: the release of that press, which the open list
-    // receives wherever it lands, does not close it again.
-    void openFromPress()
-    {
-        showPopup();
-        QWidget* frame = view()->parentWidget();
-        if (!view()->isVisible() || !frame)
-            return;
-        frame->removeEventFilter(this);
-        frame->installEventFilter(this);
-        m_pressOpened = true;
-    }
+    EmptyEnterOpensList(DataComboWidget& box, const DataCombo& combo) : QObject(&box), m_box(box), m_combo(combo) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (m_pressOpened && watched == view()->parentWidget()) {
-            switch (event->type()) {
-            case QEvent::MouseButtonRelease:
-                // Outside the rows (inside them the list waits out a
-                // release this quick itself).
-                m_pressOpened = false;
-                return true;
-            case QEvent::MouseButtonPress:
-            case QEvent::Hide: m_pressOpened = false; break;
-            default: break;
-            }
-        }
-        return WideListCombo::eventFilter(watched, event);
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || key->modifiers() != Qt::NoModifier || m_combo.Style() != DataCombo::dbcDropdownCombo
+            || m_combo.Locked() || !m_combo.Text().isEmpty() || m_box.view()->isVisible())
+            return false;
+        m_box.showPopup();
+        return true;
     }
 
 private:
+    DataComboWidget& m_box;
     const DataCombo& m_combo;
-    bool m_pressOpened = false;
 };
 
 }  // namespace
@@ -100,6 +92,11 @@ DataCombo::DataCombo(Container& container, const QString& name) : Control(contai
     });
     attach(combo);
     watch(combo->lineEdit());
+    // Installed after the window's watch, so it hears Enter first, in the
+    // box (which holds the focus) and in its edit field.
+    auto* enter = new EmptyEnterOpensList(*combo, *this);
+    combo->installEventFilter(enter);
+    combo->lineEdit()->installEventFilter(enter);
     // Hovered, a text too long for the field shows whole; the combo's own
     // tip is the field's otherwise.
     new WholeTextTip(*combo->lineEdit(), [] { return QString(); });
@@ -244,15 +241,13 @@ vb::Variant DataCombo::BoundText() const
 bool DataCombo::onMousePress(int button, int shift, float x, float y)
 {
     const bool consumed = Control::onMousePress(button, shift, x, y);
-    if (m_style != dbcDropdownList || m_locked || button != vbLeftButton)
+    if (m_locked || button != vbLeftButton)
         return consumed;
-    // A list without an edit field opens wherever it is clicked.
-    auto* combo = box(widget());
-    if (!combo->isEnabled())
-        return consumed;
-    combo->setFocus(Qt::MouseFocusReason);
-    static_cast<DataComboWidget*>(combo)->openFromPress();
-    return true;
+    // A list without an edit field opens wherever it is pressed, one with
+    // an edit field on its arrow.
+    auto* combo = static_cast<DataComboWidget*>(box(widget()));
+    const QPoint at(qRound(x / 15.0f), qRound(y / 15.0f));
+    return combo->openFromPress(at, m_style == dbcDropdownList) || consumed;
 }
 
 void DataCombo::userTyped()

@@ -14,10 +14,11 @@ class Adodc;
 // refreshes (or ReFill). Change runs whenever the text changes: typed,
 // picked from the list, or set by code, inside the assignment. BoundText
 // is the BoundColumn of the listed row whose ListField is the text.
-// Style dbcDropdownList takes no typing: the list opens on a click in the
+// Style dbcDropdownList takes no typing: the list opens on a press in the
 // box, on F4, Alt+Down, Enter or the space bar, on the row of the text
 // shown, and Up and Down pick the row above or below; code still sets any
-// text.
+// text. Style dbcDropdownCombo opens its list on a press on its arrow, and
+// on Enter while it is empty; with a text, Enter is the window's key.
 class DataCombo : public Control {
 public:
     enum { dbcDropdownCombo = 0, dbcSimpleCombo = 1, dbcDropdownList = 2 };

@@ -1,9 +1,11 @@
 #include "platform/forms/WideListCombo.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
@@ -38,6 +40,45 @@ void WideListCombo::showPopup()
     // The list's least width widens the frame the combo drops down.
     view()->setMinimumWidth(entriesWidth());
     QComboBox::showPopup();
+}
+
+bool WideListCombo::openFromPress(QPoint pos, bool anywhere)
+{
+    if (!isEnabled() || view()->isVisible())
+        return false;
+    if (!anywhere) {
+        // A press in the edit field places the caret; only the arrow opens.
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        if (style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, pos, this) != QStyle::SC_ComboBoxArrow)
+            return false;
+    }
+    setFocus(Qt::MouseFocusReason);
+    showPopup();
+    QWidget* frame = view()->parentWidget();
+    if (!view()->isVisible() || !frame)
+        return true;
+    frame->removeEventFilter(this);
+    frame->installEventFilter(this);
+    m_pressOpened = true;
+    return true;
+}
+
+bool WideListCombo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_pressOpened && watched == view()->parentWidget()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            // Outside the rows (inside them the list waits out a release
+            // this quick itself).
+            m_pressOpened = false;
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::Hide: m_pressOpened = false; break;
+        default: break;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 }  // namespace forms

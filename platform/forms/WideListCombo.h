@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QPoint>
 
 class QAbstractItemView;
 class QModelIndex;
@@ -20,8 +21,19 @@ public:
     // The width an entry of `list` needs to show whole, as the list draws it.
     static int entryWidth(const QAbstractItemView& list, const QModelIndex& index);
 
-protected:
     void showPopup() override;
+    // A left press at `pos` (the box's own pixels): on the arrow, or
+    // anywhere when `anywhere` (a list that takes no typing), the box takes
+    // the focus and the list opens, and the release of that press, which
+    // the open list receives wherever it lands, does not close it again.
+    // True when the press was the list's.
+    bool openFromPress(QPoint pos, bool anywhere);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_pressOpened = false;
 };
 
 }  // namespace forms
