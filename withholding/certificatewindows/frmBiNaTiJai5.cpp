@@ -84,6 +84,8 @@ frmBiNaTiJai5::frmBiNaTiJai5() : DataEntryForm(QStringLiteral("frmBiNaTiJai5"))
     cmdListCompType.handle(&forms::Control::Click, [this](int Index) { cmdListCompType_Click(Index); });
     DataCombo1.Change = [this] { DataCombo1_Change(); };
     DataCombo2.Change = [this] { DataCombo2_Change(); };
+    // Enter with a payee moves on, as in the boxes (the empty list opens).
+    DataCombo2.KeyPress = [](int& KeyAscii) { EnterAsTab(KeyAscii); };
     Check_PSP.Click = [this] { Check_PSP_Click(); };
     Check_SLC.Click = [this] { Check_SLC_Click(); };
     SSTab1.Click = [this](int PreviousTab) { SSTab1_Click(PreviousTab); };

@@ -3,6 +3,7 @@
 #include "withholding/certificatewindows/frmBiNaTiJai5.h"
 
 #include "platform/forms/Constants.h"
+#include "platform/forms/TabChain.h"
 #include "withholding/certificates/CertificateRows.h"
 #include "withholding/certificates/CertificateSaveRules.h"
 
@@ -110,9 +111,12 @@ void frmBiNaTiJai5::layMainTab()
     forms::CommandButton& payees = cmdListCompType.add(certificate::PayeeNameBox, Frame4);
     payees.setCaption(QStringLiteral("..."));
     payees.Move(5580, 225, 420, 345);
-    labelledBox(Frame4, certificate::PayeeVatIdBox, QStringLiteral("เลขประจำตัวผู้เสียภาษีอากร"), 120, 620, 3000, 1800);
-    labelledBox(Frame4, certificate::PayeeCardIdBox, QStringLiteral("เลขประจำตัวผู้เสียภาษีอากร (13 หลัก)"), 120, 1000, 3000, 1800);
-    labelledBox(Frame4, certificate::PayeeAddressBox, QStringLiteral("ที่อยู่ตามทะเบียน"), 120, 1380, 3000, 2850);
+    forms::TextBox& payeeVatId =
+        labelledBox(Frame4, certificate::PayeeVatIdBox, QStringLiteral("เลขประจำตัวผู้เสียภาษีอากร"), 120, 620, 3000, 1800);
+    forms::TextBox& payeeCardId = labelledBox(Frame4, certificate::PayeeCardIdBox,
+                                              QStringLiteral("เลขประจำตัวผู้เสียภาษีอากร (13 หลัก)"), 120, 1000, 3000, 1800);
+    forms::TextBox& payeeAddress =
+        labelledBox(Frame4, certificate::PayeeAddressBox, QStringLiteral("ที่อยู่ตามทะเบียน"), 120, 1380, 3000, 2850);
     // The payment condition.
     Frame6.setCaption(QStringLiteral("แบบการจ่ายเงิน"));
     Frame6.Move(120, 4260, 6150, 1100);
@@ -124,7 +128,12 @@ void frmBiNaTiJai5::layMainTab()
     Option9.Move(120, 660, 2700, 300);
     Option11.setCaption(QStringLiteral("(4) อื่นๆ ระบุ..."));
     Option11.Move(3000, 660, 1500, 300);
-    txtFieldData.add(certificate::PayType4DetailBox, Frame6).Move(4560, 650, 1470, kOneLine);
+    forms::TextBox& payType4Detail = txtFieldData.add(certificate::PayType4DetailBox, Frame6);
+    payType4Detail.Move(4560, 650, 1470, kOneLine);
+    // Tab walks the payee's list, its button and boxes, then the payment
+    // condition.
+    forms::ChainTabOrder({&DataCombo2, &payees, &payeeVatId, &payeeCardId, &payeeAddress, &Option8, &Option9,
+                          &Option10, &Option11, &payType4Detail});
     // Book and number, date, return form.
     Frame8.setCaption(QStringLiteral("เล่มที่/เลขที่"));
     Frame8.Move(6420, 420, 3460, 720);
