@@ -7,6 +7,9 @@
 #include "platform/ado/ProviderError.h"
 #include "platform/vb/Error.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 QString notDone(DatabaseStep step)
@@ -58,6 +61,42 @@ QString silent(const vb::Error& error, DatabaseStep step)
         break;
     }
     return first + QStringLiteral("ระบบจึงยังอ่านข้อมูลไม่ได้ กรุณาตรวจสอบเครือข่ายและเครื่องแม่ข่าย แล้วลองอีกครั้ง");
+}
+
+// A database that takes no write: which file, and why (the user's rights on
+// it or on its folder); a server's database is named without a file.
+QString readOnlyCause(const QString& path)
+{
+    if (path.isEmpty())
+        return QStringLiteral("ฐานข้อมูลของบริษัทเปิดได้เฉพาะอ่าน เพราะผู้ใช้นี้ไม่มีสิทธิ์เขียนฐานข้อมูล ");
+    return QStringLiteral("ไฟล์ฐานข้อมูล %1 เปิดได้เฉพาะอ่าน เพราะผู้ใช้เครื่องนี้ไม่มีสิทธิ์เขียนไฟล์นี้ "
+                          "หรือโฟลเดอร์ %2 ที่เก็บไฟล์นี้ ")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+}
+
+// What a read-only database allows, and what the user does to write again.
+QString readOnlyRemedy(const QString& path)
+{
+    const QString allowed = QStringLiteral("ดูรายการได้ แต่บันทึก แก้ไข หรือลบรายการไม่ได้ ");
+    if (path.isEmpty())
+        return allowed + QStringLiteral("กรุณาขอให้ผู้ดูแลระบบให้สิทธิ์เขียนฐานข้อมูลนี้ แล้วเปิดโปรแกรมอีกครั้ง");
+    return allowed
+           + QStringLiteral("กรุณาขอให้ผู้ดูแลระบบให้สิทธิ์เขียนไฟล์ %1 และโฟลเดอร์ %2 แล้วเปิดโปรแกรมอีกครั้ง")
+                 .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+}
+
+// A write the read-only database refused: nothing of it was made.
+QString readOnlyRefusal(const QString& path, DatabaseStep step)
+{
+    QString notMade;
+    switch (step) {
+    case DatabaseStep::Save:
+        notMade = QStringLiteral("ระบบจึงยังไม่ได้บันทึกรายการนี้ ข้อมูลที่พิมพ์ไว้ยังอยู่บนหน้าจอ ");
+        break;
+    case DatabaseStep::Delete: notMade = QStringLiteral("ระบบจึงยังไม่ได้ลบรายการนี้ "); break;
+    case DatabaseStep::Read: notMade = QStringLiteral("ระบบจึงยังไม่ได้เปลี่ยนแปลงข้อมูล "); break;
+    }
+    return readOnlyCause(path) + notMade + readOnlyRemedy(path);
 }
 
 // The database a failure to open it names, in Thai words.
@@ -125,6 +164,8 @@ QString DatabaseFailureText(const vb::Error& error, DatabaseStep step)
         return NotCompanyDatabaseText(ado::DatabaseOf(error), ado::ShortfallOf(error))
                + QStringLiteral(" โปรแกรมจึงไม่ได้เปิดฐานข้อมูลนี้ และไม่ได้เปลี่ยนแปลงสิ่งใดในฐานข้อมูลนี้ "
                                 "กรุณาให้ผู้ดูแลระบบตั้งค่าเครื่องนี้ให้ใช้ฐานข้อมูลของบริษัท แล้วเปิดโปรแกรมอีกครั้ง");
+    case ado::FailureMeaning::DatabaseReadOnly:
+        return readOnlyRefusal(ado::DatabaseOf(error).database, step);
     case ado::FailureMeaning::DatabaseFileMissing:
     case ado::FailureMeaning::DatabaseFileUnreadable:
     case ado::FailureMeaning::DatabaseFileEmpty:
@@ -139,6 +180,11 @@ QString DatabaseFailureText(const vb::Error& error, DatabaseStep step)
         break;
     }
     return QString();
+}
+
+QString ReadOnlyDatabaseNotice(const QString& path)
+{
+    return readOnlyCause(path) + readOnlyRemedy(path);
 }
 
 QString DatabaseFailureShown(const vb::Error& error, DatabaseStep step)

@@ -3,12 +3,14 @@
 #include "core/data/GlobalConnection.h"
 #include "core/desktop/modFileSys.h"
 #include "core/messages/DatabaseFailureText.h"
+#include "core/messages/modTrace.h"
 #include "core/messagewindow/HandlerErrorSink.h"
 #include "core/startup/frmSplash.h"
 #include "core/globals/sysGlobal.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"
+#include "platform/ado/ProviderError.h"
 #include "platform/os/App.h"
 #include "platform/os/FontSubstitution.h"
 #include "platform/os/SingleInstance.h"
@@ -132,9 +134,16 @@ bool CheckDatabaseUpdate(const StartupWindows& windows)
         }
     } catch (...) {
         // An update that stops half-way is no reason not to start: the file
-        // stays and is merged again at the next start. A failure of the
-        // company's database is said in its Thai sentence.
+        // stays and is merged again at the next start. A company database
+        // that could not be opened at all (a file refused, a server's
+        // refused) is said once, by the main window that opens it next;
+        // any other failure of it is said in its Thai sentence.
         const vb::Error e = vb::toError(std::current_exception());
+        if (!ado::DatabaseOf(e).database.isEmpty() && ado::MeaningOf(e) != ado::FailureMeaning::DatabaseReadOnly) {
+            WriteTrace(10, QStringLiteral("[CheckDatabaseUpdate] ") + e.description());
+            gUpdateDone = -1;
+            return found;
+        }
         vb::TryStep([&] {
             vb::MsgBox(QStringLiteral("การปรับปรุงฐานข้อมูลจากไฟล์อัพเดทไม่สมบูรณ์") + QStringLiteral("\r\n")
                            + DatabaseFailureShown(e, DatabaseStep::Read) + QStringLiteral("\r\n")

@@ -130,6 +130,11 @@ QString Connection::DatabasePath() const
     return m_db ? m_db->path() : QString();
 }
 
+bool Connection::IsReadOnly() const
+{
+    return m_db && m_db->readOnly();
+}
+
 sqlite3* Connection::handle() const
 {
     const auto* sqlite = dynamic_cast<const SqliteDatabase*>(m_db.get());

@@ -66,6 +66,10 @@ public:
     // recordsets); and, for tests and benchmarks on a SQLite file, that
     // file's handle (null on any other engine).
     QString DatabasePath() const;
+    // The open database takes no write (the file or its folder cannot be
+    // written): records can be read, and every write raises a failure of
+    // FailureMeaning::DatabaseReadOnly. False when closed.
+    bool IsReadOnly() const;
     std::shared_ptr<SharedDatabase> database() const;
     sqlite3* handle() const;
 

@@ -22,6 +22,21 @@
 
 namespace ado::DatabaseFile {
 
+namespace {
+
+// A write-ahead log of SQLite lies beside the file (its magic number, in
+// either byte order of its checksums).
+bool logBeside(const QString& path)
+{
+    QFile log(path + QStringLiteral("-wal"));
+    if (!log.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray magic = log.read(4);
+    return magic == QByteArray("\x37\x7f\x06\x82", 4) || magic == QByteArray("\x37\x7f\x06\x83", 4);
+}
+
+}  // namespace
+
 void checkBeforeOpen(const QString& path)
 {
     QFile file(path);
@@ -34,6 +49,13 @@ void checkBeforeOpen(const QString& path)
         return;
     if (head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB")
         raiseDatabaseFileRefusal(FailureMeaning::DatabaseFileOldFormat, path);
+    // A log beside it says the file was a database: its first page was
+    // overwritten, and the log may hold its newest records.
+    if (logBeside(path))
+        raiseDatabaseFileRefusal(FailureMeaning::DatabaseFileDamaged, path,
+                                 QStringLiteral("its first page holds no database header, and its log %1-wal lies "
+                                                "beside it")
+                                     .arg(path));
     raiseDatabaseFileRefusal(FailureMeaning::NotADatabaseFile, path);
 }
 

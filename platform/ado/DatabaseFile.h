@@ -16,7 +16,8 @@ namespace DatabaseFile {
 // Refuses a file SQLite cannot use before SQLite touches it: one that cannot
 // be read, an empty one (SQLite would take it for a new database and the
 // first write would make one there), one in the old Jet format, one that is
-// no SQLite database.
+// no SQLite database (damaged, when a SQLite log lies beside it: its first
+// page was overwritten).
 void checkBeforeOpen(const QString& path);
 
 // False when this process may not write the file or the folder that holds

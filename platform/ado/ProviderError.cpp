@@ -42,6 +42,13 @@ const QString kCertificateRefused = QStringLiteral("The server's certificate was
 const QString kRootCertificateMissing = QStringLiteral("The root certificate the server's certificate is checked "
                                                        "against cannot be read. ");
 const QString kNoTls = QStringLiteral("The server offers no TLS, which the connection settings require. ");
+// A write refused by a database that takes none: its file named where the
+// engine tells it.
+const QString kReadOnlyFile = QStringLiteral("The database file %1 is read-only (the file or its folder cannot be "
+                                             "written), so the change was not made. Records can be read, not "
+                                             "changed.");
+const QString kReadOnly = QStringLiteral("The database is read-only, so the change was not made. Records can be "
+                                         "read, not changed.");
 const QString kSeveralStatements = QStringLiteral("Only one statement can run here (statement: ");
 
 // The words of each refusal of a database file: %1 its path, %2 the
@@ -185,6 +192,8 @@ FailureMeaning MeaningOf(const vb::Error& error)
         return FailureMeaning::ServerWaitGivenUp;
     if (startsLike(text, kServerNotProgram) || startsLike(text, kFileNotProgram))
         return FailureMeaning::NotProgramDatabase;
+    if (startsLike(text, kReadOnlyFile) || text.startsWith(kReadOnly))
+        return FailureMeaning::DatabaseReadOnly;
     for (const FileRefusalWords& refusal : kFileRefusals) {
         if (startsLike(text, refusal.pattern))
             return refusal.meaning;
@@ -215,8 +224,10 @@ DatabaseName DatabaseOf(const vb::Error& error)
         if (const auto named = argumentsOf(pattern, text))
             return {named->at(0), named->at(1)};
     }
-    if (const auto named = argumentsOf(kFileNotProgram, text))
-        return {named->at(0), QString()};
+    for (const QString& pattern : {kFileNotProgram, kReadOnlyFile}) {
+        if (const auto named = argumentsOf(pattern, text))
+            return {named->at(0), QString()};
+    }
     for (const FileRefusalWords& refusal : kFileRefusals) {
         if (const auto named = argumentsOf(refusal.pattern, text))
             return {named->at(0), QString()};
@@ -406,11 +417,7 @@ void raiseEngineFailure(const EngineError& error)
     case EngineFailure::ServerWaitGivenUp:
         raiseAdo(AdoErr::ProviderFailure, kWaitGivenUp.arg(error.subject, error.message));
     case EngineFailure::ReadOnly:
-        raiseAdo(AdoErr::ProviderFailure,
-                 QStringLiteral("The database file%1 is read-only (the file or its folder cannot be "
-                                "written), so the change was not made. Records can be read, not "
-                                "changed.")
-                     .arg(error.subject.isEmpty() ? QString() : QLatin1Char(' ') + error.subject));
+        raiseAdo(AdoErr::ProviderFailure, error.subject.isEmpty() ? kReadOnly : kReadOnlyFile.arg(error.subject));
     case EngineFailure::NotADatabase:
         raiseAdo(AdoErr::ProviderFailure,
                  QStringLiteral("The file is not a database this program can open."));

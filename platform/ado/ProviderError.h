@@ -66,6 +66,7 @@ enum class FailureMeaning {
     DatabaseLogUnreadableHere,  // its newest records are in a log that cannot be read in its folder: not used
     DatabaseFileNotCopied,    // no copy of it and its log, to read them without writing, can be made: not used
     SeveralStatements,        // a text of more than one statement where only one can run: nothing of it ran
+    DatabaseReadOnly,         // the database takes no write (DatabaseOf names its file): the change was not made
     Other,
 };
 FailureMeaning MeaningOf(const vb::Error& error);
@@ -77,8 +78,9 @@ struct DatabaseName {
     QString host;
 };
 // The database a failure to open one names (a server's that could not be
-// opened, one without the program's tables, a database file refused);
-// empty for any other failure.
+// opened, one without the program's tables, a database file refused), or
+// the file of a read-only database a write was refused by; empty for any
+// other failure.
 DatabaseName DatabaseOf(const vb::Error& error);
 // Raises the refusal of a database file: `meaning` is one of the
 // DatabaseFile... meanings above (or NotADatabaseFile), `detail` the

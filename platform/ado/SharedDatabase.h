@@ -57,6 +57,9 @@ public:
     // What the translator may take as known of the tables when it writes a
     // statement for this database; none by default.
     virtual JetSchemaFacts* schemaFacts() { return nullptr; }
+    // The database takes no write: every write fails as EngineFailure::ReadOnly
+    // (a file this process may not write, or in a folder it may not write).
+    virtual bool readOnly() const { return false; }
     // What names the database to the user: the file's canonical path, or
     // the server and database.
     const QString& path() const { return m_path; }

@@ -154,6 +154,11 @@ QStringList SqliteDatabase::openFiles()
     return files;
 }
 
+bool SqliteDatabase::readOnly() const
+{
+    return sqlite3_db_readonly(m_db, "main") == 1;
+}
+
 void SqliteDatabase::writeBack()
 {
     if (sqlite3_db_readonly(m_db, "main") != 0)

@@ -52,6 +52,7 @@ public:
     sqlite3* handle() const { return m_db; }
 
     Dialect dialect() const override { return Dialect::Sqlite; }
+    bool readOnly() const override;
     Statement prepare(const QString& sql) override;
     // The next statement of a text that may hold several, from `offset`,
     // uncached; `offset` moves past it. Nothing when only blanks are left.

@@ -343,6 +343,7 @@ void frmMain::MDIForm_Load()
         OpenConnection();
         UpgradeSchema();
         LoginLoop();
+        TellReadOnlyDatabase();
         TraceFlush();
         WriteTrace(20, QString());
         WriteTrace(20, QStringLiteral("START === ") + vb::programTitle() + QStringLiteral(" === START"));
@@ -380,6 +381,13 @@ void frmMain::MDIForm_Unload()
 void frmMain::OpenConnection()
 {
     OpenGlobalConnection();
+}
+
+void frmMain::TellReadOnlyDatabase()
+{
+    // Said once, before the user types a record that cannot be saved.
+    if (gConnection && gConnection->IsReadOnly())
+        vb::MsgBox(ReadOnlyDatabaseNotice(gConnection->DatabasePath()), vb::vbExclamation + vb::vbOKOnly);
 }
 
 void frmMain::UpgradeSchema()

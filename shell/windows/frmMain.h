@@ -57,6 +57,8 @@ public:
 
     // Connection, schema upgrade and login, as the load runs them.
     void OpenConnection();
+    // A database this user may not write is said once, after the login.
+    void TellReadOnlyDatabase();
     void UpgradeSchema();
     void InitMenuIcons();
     // Gives the entry the picture of ilsIcons1 with that key; none for an unknown key.

@@ -199,6 +199,28 @@ TEST(DatabaseFailureText, EachFailureAUserCanActOnIsToldInThai)
          },
          DatabaseStep::Read,
          "ตรวจไฟล์ฐานข้อมูล /home/สมชาย/บริษัท 100%/Kestrova.db ก่อนเปิดใช้ไม่ได้"},
+        // A write refused by a database this user may not write: the file
+        // and its folder whose rights to ask for.
+        {"a save refused by a read-only database file",
+         [] {
+             ado::EngineError e = engineError(EngineFailure::ReadOnly, QStringLiteral("attempt to write a readonly database"));
+             e.subject = kCompanyFile;
+             ado::raiseEngineFailure(e);
+         },
+         DatabaseStep::Save,
+         "ไฟล์ฐานข้อมูล /home/สมชาย/บริษัท 100%/Kestrova.db เปิดได้เฉพาะอ่าน เพราะผู้ใช้เครื่องนี้ไม่มีสิทธิ์เขียนไฟล์นี้ "
+         "หรือโฟลเดอร์ /home/สมชาย/บริษัท 100% ที่เก็บไฟล์นี้ ระบบจึงยังไม่ได้บันทึกรายการนี้ ข้อมูลที่พิมพ์ไว้ยังอยู่บนหน้าจอ "
+         "ดูรายการได้ แต่บันทึก แก้ไข หรือลบรายการไม่ได้ กรุณาขอให้ผู้ดูแลระบบให้สิทธิ์เขียนไฟล์ "
+         "/home/สมชาย/บริษัท 100%/Kestrova.db และโฟลเดอร์ /home/สมชาย/บริษัท 100% แล้วเปิดโปรแกรมอีกครั้ง"},
+        {"a delete refused by a read-only server database",
+         [] {
+             ado::EngineError e = engineError(EngineFailure::ReadOnly, QStringLiteral("read-only transaction"));
+             e.subject.clear();
+             ado::raiseEngineFailure(e);
+         },
+         DatabaseStep::Delete,
+         "ฐานข้อมูลของบริษัทเปิดได้เฉพาะอ่าน เพราะผู้ใช้นี้ไม่มีสิทธิ์เขียนฐานข้อมูล ระบบจึงยังไม่ได้ลบรายการนี้ "
+         "ดูรายการได้ แต่บันทึก แก้ไข หรือลบรายการไม่ได้ กรุณาขอให้ผู้ดูแลระบบให้สิทธิ์เขียนฐานข้อมูลนี้"},
         {"more than one statement: the caller's own message",
          [] { ado::raiseSeveralStatements(QStringLiteral("CREATE TABLE T (X LONG); DROP TABLE LOGIN")); },
          DatabaseStep::Save, nullptr},

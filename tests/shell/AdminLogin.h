@@ -12,9 +12,10 @@
 #include "shell/windows/frmMain.h"
 #include "shell/windows/frmPsswd.h"
 
-inline frmMain& ShowMainAsAdmin(const ShellTestFolder& folder)
+// The main window shown, the login of admin typed by the command line (the
+// user already in the database).
+inline frmMain& ShowMainLoggedInAsAdmin()
 {
-    folder.addUser(QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("ผู้ดูแลระบบ"), true);
     gCmdLoginDone = 0;
     frmPsswd::setCommandLine(QStringLiteral("admin secret"));
     forms::ScriptedDialogs login;
@@ -22,6 +23,12 @@ inline frmMain& ShowMainAsAdmin(const ShellTestFolder& folder)
     frmMain& main = forms::Default<frmMain>();
     main.Show();
     return main;
+}
+
+inline frmMain& ShowMainAsAdmin(const ShellTestFolder& folder)
+{
+    folder.addUser(QStringLiteral("admin"), QStringLiteral("secret"), QStringLiteral("ผู้ดูแลระบบ"), true);
+    return ShowMainLoggedInAsAdmin();
 }
 
 // The windows go, and the command line types no login any more.

@@ -1,6 +1,6 @@
 // The start on a company file a power cut left behind, its newest records
-// only in its log ("-wal"): damaged (a page of a table overwritten with
-// zeros, or the file cut to half), the one message says so in Thai, naming
+// only in its log ("-wal"): damaged (a page of a table or its first page
+// overwritten with zeros, or the file cut to half), the one message says so in Thai, naming
 // the file and what to do, the program ends without a main window, and the
 // file, its log and the log's index keep every byte, nothing made or
 // removed beside them. Whole, the same file opens with the log's records.
@@ -19,6 +19,7 @@
 #include "platform/vb/MsgBox.h"
 #include "shell/windows/ShellStartup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -66,6 +67,7 @@ TEST_F(DamagedFileStartTest, ADamagedFileIsRefusedInThaiAndKeepsEveryByte)
         std::function<void(const QString&)> spoil;
     } cases[] = {
         {"a page of a table overwritten with zeros", [](const QString& path) { testsupport::ZeroATablePage(path); }},
+        {"the first page overwritten with zeros", [](const QString& path) { testsupport::ZeroTheFirstPage(path); }},
         {"the file cut to half", [](const QString& path) { QFile::resize(path, QFileInfo(path).size() / 2); }},
     };
     for (const auto& c : cases) {
@@ -83,6 +85,25 @@ TEST_F(DamagedFileStartTest, ADamagedFileIsRefusedInThaiAndKeepsEveryByte)
         for (const char* word : {"btreeInitPage", "malformed", "damaged", "database", "Page"})
             EXPECT_FALSE(prompt.contains(QLatin1String(word))) << word << ": " << qPrintable(prompt);
     }
+}
+
+// An update file waiting to be merged into it changes nothing of that: the
+// damage is told once (not inside the merge's message and again alone),
+// and the update file stays for a start on a whole file.
+TEST_F(DamagedFileStartTest, ADamagedFileWithAnUpdateBesideIsToldOnce)
+{
+    ShellTestFolder folder;
+    const QString path = folder.databasePath();
+    testsupport::LeaveInLogAsACrash(path, kNewest);
+    testsupport::ZeroATablePage(path);
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Update")));
+    const QString update = folder.path() + kUpdateDatabasePath;
+    ShellTestFolder::runOn(update, QStringLiteral("CREATE TABLE T (X LONG)"));
+    const QString prompt = refusedStart(path);
+    const QString damaged = QStringLiteral("ไฟล์ฐานข้อมูล %1 เสียหาย ").arg(path);
+    EXPECT_TRUE(prompt.startsWith(damaged)) << qPrintable(prompt);
+    EXPECT_EQ(prompt.count(damaged), 1) << qPrintable(prompt);
+    EXPECT_TRUE(QFileInfo::exists(update));
 }
 
 TEST_F(DamagedFileStartTest, EveryOtherFileTheStartRefusesIsToldInThai)

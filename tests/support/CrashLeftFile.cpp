@@ -110,6 +110,19 @@ int ZeroATablePage(const QString& path)
     return page;
 }
 
+void ZeroTheFirstPage(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        throw std::runtime_error("cannot open " + path.toStdString());
+    // The page size is the header's big-endian 16 bits at 16; 1 stands for 65536.
+    const QByteArray header = file.read(18);
+    const int stated = header.size() == 18 ? (quint8(header[16]) << 8 | quint8(header[17])) : 0;
+    const qint64 pageSize = stated == 1 ? 65536 : stated;
+    if (pageSize == 0 || !file.seek(0) || file.write(QByteArray(pageSize, '\0')) != pageSize)
+        throw std::runtime_error("no first page to overwrite in " + path.toStdString());
+}
+
 std::map<QString, QByteArray> FilesBeside(const QString& path)
 {
     const QFileInfo info(path);

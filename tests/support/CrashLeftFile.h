@@ -22,6 +22,10 @@ void LeaveInLogAsACrash(const QString& path, const QString& sql);
 // number (from 1).
 int ZeroATablePage(const QString& path);
 
+// Overwrites the file's first page (its header and the catalogue's root)
+// with zeros: the file no longer reads as a database.
+void ZeroTheFirstPage(const QString& path);
+
 // Every file in the folder whose name starts with the file's (the file, its
 // side files, anything made beside it), by name, with its bytes.
 std::map<QString, QByteArray> FilesBeside(const QString& path);

@@ -319,6 +319,7 @@ TEST(DatabaseFile, AFileACrashLeftIsCheckedWithoutWritingAndOpensWhenWhole)
         std::function<void(const QString&)> spoil;  // none for a whole file
     } cases[] = {
         {"a page overwritten with zeros", true, zeroPage},
+        {"the first page overwritten with zeros", true, [](const QString& path) { testsupport::ZeroTheFirstPage(path); }},
         {"a page overwritten, the log without its index", false, zeroPage},
         {"cut to half", true, cutInHalf},
         {"whole", true, nullptr},
