@@ -1,5 +1,6 @@
 #include "platform/forms/BoxNote.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -11,15 +12,50 @@ namespace {
 
 constexpr int kShownMs = 5000;
 
+// Takes a note away as soon as its box takes no more typing: disabled (a
+// record's Cancel or Save ends its editing), made read-only, or hidden
+// (its window closed). What the note said of the typing is then over.
+class BoxWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 struct Note {
     QPointer<QLabel> label;
     QPointer<QTimer> timer;
+    QPointer<QWidget> box;
+    BoxWatch watch;
 };
 
 Note& note()
 {
     static Note n;
     return n;
+}
+
+bool BoxWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    Note& n = note();
+    if (watched != n.box.data() || !n.label)
+        return false;
+    const auto* box = static_cast<QWidget*>(watched);
+    const bool over = (event->type() == QEvent::EnabledChange && !box->isEnabled())
+                      || (event->type() == QEvent::ReadOnlyChange && box->property("readOnly").toBool())
+                      || event->type() == QEvent::Hide;
+    if (over)
+        n.label->hide();
+    return false;
+}
+
+// The box the note is of, watched while it is.
+void watchBox(Note& n, QWidget& box)
+{
+    if (n.box == &box)
+        return;
+    if (n.box)
+        n.box->removeEventFilter(&n.watch);
+    n.box = &box;
+    box.installEventFilter(&n.watch);
 }
 
 // The note of the window `owner`: a window of its own, as a tool tip is,
@@ -49,6 +85,7 @@ Note& noteOf(QWidget* owner)
 void show(QWidget& box, const QString& text)
 {
     Note& n = noteOf(box.window());
+    watchBox(n, box);
     n.label->setText(text);
     n.label->adjustSize();
     n.label->move(box.mapToGlobal(QPoint(0, box.height() + 1)));

@@ -42,7 +42,10 @@ QString ChooseFile(const FileRequest& request)
             return {};
         path = dialog.chosenFile();
     }
-    RememberDialogFolder(path);
+    if (request.save)
+        RememberSaveDialogFolder(path);
+    else
+        RememberDialogFolder(path);
     return path;
 }
 

@@ -31,7 +31,7 @@ struct FileRequest {
 // taken as the dialog takes a typed one, a refused name shown as such), or
 // the dialog below. The full path of the file chosen; empty when the user
 // cancelled or the name was refused. The chosen file's folder is where the
-// next dialog opens.
+// next dialog opens; a file to save only once it has been written.
 QString ChooseFile(const FileRequest& request);
 
 // The program's file dialog: the widget dialog (prepareFileDialog),

@@ -440,3 +440,36 @@ TEST_F(FileSave, AFolderWithoutWritePermissionIsToldInThaiAndGetsNoFile)
         }
     });
 }
+
+// A save refused in a folder the user may not write leaves the next save
+// dialog where a file was last written, not in the folder refused: the
+// PDF's dialog, and the export's, which proposes the name chosen last.
+TEST_F(FileSave, AfterASaveRefusedTheNextDialogOpensWhereAFileWasLastWritten)
+{
+    testsupport::WriteInLockedFolder(kLockedFolderVariable, [this](const QString& locked) {
+        for (const Save which : {Save::Pdf, Save::OnlineFiling}) {
+            SCOPED_TRACE(nameOf(which));
+            QTemporaryDir written;
+            const QString name = QStringLiteral("ภ.ง.ด.1 ม.ค.") + suffixOf(which);
+            {
+                DialogUser user({QDir(written.path()).filePath(name)});
+                save(which);
+            }
+            ASSERT_TRUE(firstBytes(QDir(written.path()).filePath(name), 8).startsWith(startOf(which)));
+            boxes.clear();
+            traced.clear();
+            {
+                DialogUser user({QDir(locked).filePath(name)});
+                save(which);
+                ASSERT_EQ(user.folders.size(), 1);
+            }
+            expectFailureTold(boxes, traced, which, QDir(locked).filePath(name),
+                              QStringLiteral("ไม่มีสิทธิ์เขียนไฟล์ในโฟลเดอร์ ") + locked);
+            DialogUser user({});
+            save(which);
+            ASSERT_EQ(user.folders.size(), 1);
+            EXPECT_EQ(QDir(user.folders[0]).canonicalPath(), QDir(written.path()).canonicalPath())
+                << "opened in " << user.folders[0].toStdString();
+        }
+    });
+}

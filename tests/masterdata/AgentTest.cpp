@@ -1,8 +1,14 @@
 // The agent window: the tax id is checked first, then the controller's
 // required boxes; the address lies in twelve parts.
+#include "DesktopKeys.h"
 #include "MasterDataTestSupport.h"
+#include "TypedKeys.h"
 
 #include "masterdata/windows/frmdoTran.h"
+#include "platform/forms/BoxNote.h"
+#include "platform/forms/QtBridge.h"
+
+#include <QToolButton>
 
 using namespace mastertest;
 
@@ -52,6 +58,27 @@ TEST_P(Agent, EachAddressPartKeepsItsColumn)
     click(w, QStringLiteral("Add"));
     click(w, QStringLiteral("Cancel"));
     EXPECT_EQ(w.txtFieldData(7).Text(), QStringLiteral("4"));
+}
+
+// The note a box shows when typing runs past its length is about what was
+// typed: Cancel throws the typing away, and the note goes with it.
+TEST_P(Agent, CancelTakesTheLengthNoteAway)
+{
+    reset(kAgentTable);
+    frmdoTran& w = shownWindow<frmdoTran>();
+    click(w, QStringLiteral("Add"));
+    QWidget* branch = forms::qtWidget(w.txtFieldData(15));
+    desktopkeys::Click(branch);
+    ASSERT_TRUE(branch->hasFocus());
+    typedkeys::typeText(branch, QStringLiteral("000123"));
+    ASSERT_EQ(w.txtFieldData(15).Text(), QStringLiteral("00012"));
+    ASSERT_EQ(forms::boxnote::shown(), QStringLiteral("ช่องนี้ใส่ได้ไม่เกิน 5 ตัวอักษร: ไม่ได้ใส่ 1 ตัวอักษรที่เกิน"));
+
+    auto* cancel = forms::qtWidget(w.Toolbar)->findChild<QToolButton*>(QStringLiteral("Cancel"));
+    ASSERT_NE(cancel, nullptr);
+    desktopkeys::Click(cancel);
+    ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+    EXPECT_EQ(forms::boxnote::shown(), QString()) << "the note stays after Cancel";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Agent, bothEngines(), engineCaseName);

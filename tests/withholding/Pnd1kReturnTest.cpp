@@ -88,7 +88,7 @@ struct Pnd1kReturn : pnd1test::Pnd1Fixture {
     void import(frmPND1K& w, vb::MsgBoxResult answer)
     {
         msgs.answer(answer);
-        w.CmdImport.Click();
+        lineimporttest::clickOnPage(w.SSTab1, w.CmdImport);
     }
 };
 
@@ -305,6 +305,8 @@ TEST_F(Pnd1kReturn, ImportedLinesAreSavedWithTheReturnAndTwiceAreRefused)
     EXPECT_TRUE(gridLines(w).isEmpty());
     import(w, vb::vbYes);
     EXPECT_TRUE(gridLines(w).isEmpty()) << "no monthly return of that year";
+    EXPECT_TRUE(msgs.last().prompt.startsWith(QStringLiteral("ไม่มีรายการของแบบ ภ.ง.ด.1 ในปี ") + w.CboYear().Text()))
+        << msgs.last().prompt.toStdString();
     w.CboYear().setListIndex(4);
     import(w, vb::vbYes);
     certtest::click(w, QStringLiteral("Save"));

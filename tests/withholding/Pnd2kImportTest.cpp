@@ -2,7 +2,8 @@
 // question and its two answers, the lines summed per payee, type, rate,
 // condition and bank account (type 1 left out, other years ignored), the
 // imported lines saved with the return, and a monthly line the grid cannot
-// take refusing the whole import with the grid left as it was.
+// take refusing the whole import with the grid left as it was, and a year
+// with no line to take saying why.
 
 #include "CertificateTestSupport.h"
 #include "LineImportChecks.h"
@@ -114,7 +115,7 @@ struct Pnd2kImportFixture : certtest::CertificateFixture {
     void import(frmPND2K& w, vb::MsgBoxResult answer)
     {
         msgs.answer(answer);
-        w.CmdImport.Click();
+        lineimporttest::clickOnPage(w.SSTab1, w.CmdImport);
     }
     // The grid's lines: type, name, rate, income, tax, condition, bank.
     static QStringList gridLines(const frmPND2K& w)
@@ -361,6 +362,55 @@ TEST_P(Pnd2kImport, AMonthlyLineTheGridCannotTakeChangesNothing)
         EXPECT_TRUE(refusal.contains(QStringLiteral("\"นาย ข\""))) << refusal.toStdString();
         EXPECT_EQ(gridLines(w), before);
         EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+    }
+}
+
+// A year that gives no line to take says so, and why, and leaves the
+// grid as it was whatever the answer to the question.
+TEST_P(Pnd2kImport, AYearWithNoLineToTakeSaysWhyAndKeepsTheGrid)
+{
+    const QString year = thisYear();
+    const struct {
+        const char* name;
+        QStringList january;
+        QStringList told;
+    } cases[] = {
+        {"every line of the year of type 1",
+         {QStringLiteral("0002|นาย ข|1|1|5.00|500.00|25.00|"), QStringLiteral("0004|นาง ค|1|2|5.00|100.00|5.00|")},
+         {QStringLiteral("รายการของแบบ ภ.ง.ด.2 ในปี ") + year + QStringLiteral(" ทั้ง 2 รายการเป็นเงินได้ ประเภท 1"),
+          QStringLiteral("ซึ่งไม่ได้ยื่นในแบบนี้"),
+          QStringLiteral("แบบนี้นำเข้าเฉพาะเงินได้ ประเภท 2, ประเภท 3, ประเภท 4, ประเภท 5"),
+          QStringLiteral("กรุณาเลือกปีอื่น")}},
+        {"no monthly return in the year",
+         {},
+         {QStringLiteral("ไม่มีรายการของแบบ ภ.ง.ด.2 ในปี ") + year, QStringLiteral("กรุณาเลือกปีที่บันทึกแบบ ภ.ง.ด.2")}},
+    };
+    for (const auto& c : cases) {
+        for (const vb::MsgBoxResult answer : {vb::vbYes, vb::vbNo}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == vb::vbYes ? ", Yes" : ", No"));
+            forget();
+            run(QStringLiteral("DELETE FROM PND2"));
+            run(QStringLiteral("DELETE FROM PND2_DETAIL"));
+            if (!c.january.isEmpty())
+                storeMonthly(QStringLiteral("1"), year, QStringLiteral("1"), true, c.january);
+            // Another year's lines of the types taken are not this year's.
+            storeMonthly(QStringLiteral("3"), lastYear(), QStringLiteral("1"), true,
+                         {QStringLiteral("0002|นาย ข|2|1|15.00|99,999.00|999.00|111-1")});
+            frmPND2K& w = addReturn();
+            w.CboEmployee.setListIndex(1);
+            lineimporttest::clickOnPage(w.SSTab1, w.CmdAdd);
+            const QStringList before = gridLines(w);
+            ASSERT_EQ(before.size(), 1);
+            import(w, answer);
+            ASSERT_EQ(msgs.shown().size(), 2u) << "the question, then why nothing came";
+            const auto& told = msgs.last();
+            for (const QString& part : c.told)
+                EXPECT_TRUE(told.prompt.contains(part)) << told.prompt.toStdString();
+            EXPECT_EQ(told.title, QStringLiteral("ข้อมูล"));
+            EXPECT_EQ(told.icon(), vb::vbInformation);
+            EXPECT_EQ(gridLines(w), before);
+            EXPECT_EQ(w.PrimaryCLS->mode(), RecordMode::Adding);
+        }
     }
 }
 

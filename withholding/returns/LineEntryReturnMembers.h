@@ -162,6 +162,8 @@ struct CompanyExtra {
 struct ImportedLines {
     std::vector<LineRow> lines;
     QString refusal;
+    // With no line and no refusal: why the year gave none, and what to do.
+    QString nothing;
 };
 
 // A button below the grid that adds lines read for the return's year.

@@ -329,6 +329,29 @@ LineRow lineOf(const YearLineSource& source, const LineEntryLineData& lines, con
     return line;
 }
 
+// Why `year` gave no line, and what to do: it holds no monthly line, or
+// only lines of the types the annual return never takes (`leftOut` of them).
+QString nothingOf(const YearLineSource& source, const LineEntryLineData& lines, const QString& year, int leftOut)
+{
+    if (leftOut == 0)
+        return QStringLiteral("ไม่มีรายการของแบบ %1 ในปี %2 จึงไม่มีรายการให้นำเข้า "
+                              "กรุณาเลือกปีที่บันทึกแบบ %1 ไว้ แล้วกดนำเข้าอีกครั้ง")
+            .arg(source.formName, year);
+    QStringList taken;
+    for (const QString& type : lines.types) {
+        if (!type.isEmpty())
+            taken << type;
+    }
+    QStringList notTaken;
+    for (const int code : source.leftOutTypes)
+        notTaken << QStringLiteral("ประเภท %1").arg(code);
+    return QStringLiteral("รายการของแบบ %1 ในปี %2 ทั้ง %3 รายการเป็นเงินได้ %4 ซึ่งไม่ได้ยื่นในแบบนี้ "
+                          "จึงไม่มีรายการให้นำเข้า แบบนี้นำเข้าเฉพาะเงินได้ %5 "
+                          "กรุณาเลือกปีอื่น หรือเพิ่มรายการจากรายชื่อเหนือตาราง")
+        .arg(source.formName, year, QString::number(leftOut), notTaken.join(QStringLiteral(", ")),
+             taken.join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineData& lines, const QString& year,
@@ -342,11 +365,14 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
     // Every line is checked before any is given; of several the grid
     // cannot take, the first in the lines' order is named.
     std::optional<Refused> refused;
+    int leftOut = 0;
     for (; !monthly.atEnd(); monthly.next()) {
         QString refusal;
         MonthlyLine l = monthly.read(refusal);
-        if (l.leftOut)
+        if (l.leftOut) {
+            ++leftOut;
             continue;
+        }
         if (!refusal.isEmpty()) {
             l.texts = monthly.texts();
             LinePlace place = monthly.refusedPlace(l);
@@ -377,6 +403,10 @@ ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineDat
     ImportedLines result;
     if (refused) {
         result.refusal = refused->message;
+        return result;
+    }
+    if (groups.empty()) {
+        result.nothing = nothingOf(source, lines, year, leftOut);
         return result;
     }
     // By income type, payee code and name, and first monthly line; the

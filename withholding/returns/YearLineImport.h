@@ -51,7 +51,9 @@ struct YearLineSource {
 // the annual return does not file, a condition outside its list, an amount
 // that is no number) refuses the whole import with a message naming its
 // monthly return and payee, the first such line in that order, and no line
-// is given.
+// is given. A year that gives no line says why in `nothing`: it holds no
+// monthly line, or only lines of the types left out (naming the types the
+// annual return takes).
 ImportedLines ReadYearLines(const YearLineSource& source, const LineEntryLineData& lines, const QString& year,
                             const QString& number);
 

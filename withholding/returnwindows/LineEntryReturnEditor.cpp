@@ -501,13 +501,19 @@ void LineEntryReturnEditor::ImportToGrid()
     if (!entryMode() || !m_members.lineImport.read)
         return;
     const int answer = vb::MsgBox(QStringLiteral("ต้องการลบข้อมูลในตารางก่อนหรือไม่ "), vb::vbYesNo + vb::vbQuestion,
-                                  QStringLiteral("Information"));
+                                  QStringLiteral("ข้อมูล"));
     m_editors->hideAll();
     const vb::ScopedFlag off = m_editors->lowerPicks();
     // Everything is read and checked before the grid changes.
     lineentry::ImportedLines read = m_members.lineImport.read(periodLists().year(), text(m_members.boxes.id));
     if (!read.refusal.isEmpty()) {
         vb::MsgBox(read.refusal, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("พบข้อผิดพลาด"));
+        return;
+    }
+    // Nothing to take: the grid stays as it is, whatever the answer.
+    if (read.lines.empty()) {
+        if (!read.nothing.isEmpty())
+            vb::MsgBox(read.nothing, vb::vbOKOnly + vb::vbInformation, QStringLiteral("ข้อมูล"));
         return;
     }
     if (answer == vb::vbYes)

@@ -12,6 +12,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <functional>
+
 using namespace forms;
 using formstest::FormsFixture;
 
@@ -161,4 +163,39 @@ TEST_F(FormsFixture, TheLengthNoteCountsTheKeysOfOneRunOfTyping)
     QApplication::processEvents();
     formstest::type(f.txtOther, QStringLiteral("q"));
     EXPECT_EQ(boxnote::shown(), note(1));
+}
+
+// The note is about typing: once the box takes no more (disabled, as a
+// record's Cancel leaves it, locked, or gone with its window) the note goes
+// at once; a note of another box stays.
+TEST_F(FormsFixture, TheLengthNoteGoesWhenItsBoxTakesNoMoreTyping)
+{
+    struct Case {
+        const char* what;
+        std::function<void(frmLengths&)> end;
+        bool goes;
+    };
+    const Case cases[] = {
+        {"the box disabled", [](frmLengths& f) { f.txtOther.setEnabled(false); }, true},
+        {"the box locked", [](frmLengths& f) { f.txtOther.setLocked(true); }, true},
+        {"the window hidden", [](frmLengths& f) { f.Hide(); }, true},
+        {"another box disabled", [](frmLengths& f) { f.txtLine.setEnabled(false); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& f = Default<frmLengths>();
+        f.Show();
+        formstest::activate(f);
+        f.txtOther.setText(letters(50));
+        f.txtOther.SetFocus();
+        f.txtOther.setSelStart(50);
+        QApplication::processEvents();
+        formstest::type(f.txtOther, QStringLiteral("z"));
+        ASSERT_EQ(boxnote::shown(), QStringLiteral("ช่องนี้ใส่ได้ไม่เกิน 50 ตัวอักษร: ไม่ได้ใส่ 1 ตัวอักษรที่เกิน"));
+        c.end(f);
+        QApplication::processEvents();
+        EXPECT_EQ(boxnote::shown().isEmpty(), c.goes);
+        boxnote::hide();
+        forms::Unload(f);
+    }
 }
