@@ -5,6 +5,7 @@
 #include "core/messages/DatabaseFailureText.h"
 #include "core/messages/modTrace.h"
 #include "core/messagewindow/HandlerErrorSink.h"
+#include "core/startup/MergedUpdate.h"
 #include "core/startup/frmSplash.h"
 #include "core/globals/sysGlobal.h"
 #include "platform/forms/Application.h"
@@ -128,9 +129,16 @@ bool CheckDatabaseUpdate(const StartupWindows& windows)
     bool found = false;
     try {
         found = PathExists(path, 0);
-        if (found && windows.mergeUpdate) {
-            if (windows.mergeUpdate() == -1)
+        // A file merged whole before that could not be removed is passed
+        // over: its tables are in, and the user was told once.
+        if (found && windows.mergeUpdate && !MergedUpdate::AlreadyMerged(path, gAppPath)) {
+            if (windows.mergeUpdate() == -1) {
                 ShellDeleteFile(path, 0, 16);
+                if (PathExists(path, 0)) {
+                    MergedUpdate::Remember(path, gAppPath);
+                    vb::MsgBox(MergedUpdate::NotRemovedText(path), vb::vbExclamation + vb::vbOKOnly);
+                }
+            }
         }
     } catch (...) {
         // An update that stops half-way is no reason not to start: the file

@@ -21,5 +21,7 @@ int Main(int argc, char** argv, const StartupWindows& windows = {});
 
 // The update step: merges "/Update/Kestrova.MDB" under the program folder
 // when that file exists, deletes it after a complete merge, and raises
-// gUpdateDone in every case. True when the file was there.
+// gUpdateDone in every case. True when the file was there. A file merged
+// whole that cannot be deleted is said once and not merged again
+// (MergedUpdate).
 bool CheckDatabaseUpdate(const StartupWindows& windows);

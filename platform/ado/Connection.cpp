@@ -25,6 +25,20 @@ QString resolvedPath(const QString& path)
     return QDir::isAbsolutePath(normal) ? normal : QDir(os::CurrentFolder()).filePath(normal);
 }
 
+// The init string asks to read only: its Mode names Read ("Mode=Read",
+// "Mode=Read|Share Deny None") and no writing.
+bool readsOnly(const DataLink& link)
+{
+    bool read = false;
+    for (const QString& part : link.property(QStringLiteral("Mode")).split(QLatin1Char('|'))) {
+        const QString word = part.trimmed();
+        if (word.contains(QLatin1String("Write"), Qt::CaseInsensitive))
+            return false;
+        read = read || word.compare(QLatin1String("Read"), Qt::CaseInsensitive) == 0;
+    }
+    return read;
+}
+
 }  // namespace
 
 Connection::~Connection()
@@ -66,8 +80,11 @@ void Connection::Open(const QString& connectionString, const QString&, const QSt
     if (source.isEmpty())
         raiseAdo(AdoErr::ProviderFailure,
                  QStringLiteral("The connection settings name no database file (Data Source)."));
-    // A data link names a database file: the SQLite form of the engine.
-    std::shared_ptr<SharedDatabase> file = SqliteDatabase::open(resolvedPath(source));
+    // A data link names a database file: the SQLite form of the engine,
+    // shared, or a handle of its own that leaves the file as it is when the
+    // connection string asks to read only.
+    std::shared_ptr<SharedDatabase> file = readsOnly(given) ? SqliteDatabase::openUntouched(resolvedPath(source))
+                                                            : SqliteDatabase::open(resolvedPath(source));
     const Shortfall missing = shortfallOf(m_requiredTables, [&](const QString& table) -> std::optional<QStringList> {
         const std::optional<CatalogTable> held = file->catalogTable(table);
         if (!held)

@@ -20,6 +20,10 @@ class SharedDatabase;
 // naming a data-link file ("FILE NAME=<folder>\datalink.udl", "File Name=",
 // or a relative "FILE NAME=datalink.udl" read from the current folder), or
 // from an init string of its own ("Provider=...;Data Source=<file>;...").
+// An init string whose Mode is Read ("Mode=Read", "Mode=Read|Share Deny
+// None") opens its file for reading only, on a
+// handle of its own that changes nothing in the file or beside it
+// (SqliteDatabase::openUntouched).
 // Every Connection of the process that names the same database shares one
 // engine (SharedDatabase: a SQLite handle on the file, or one libpq
 // connection to a server database the data link names) with the others.

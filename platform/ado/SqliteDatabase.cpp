@@ -12,6 +12,7 @@
 #include "platform/ado/SqliteError.h"
 #include "platform/ado/SqliteReader.h"
 #include "platform/ado/SqliteStatement.h"
+#include "platform/ado/UntouchedReading.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Runtime.h"
 
@@ -73,12 +74,66 @@ QList<QStringList> schemaRows(SharedDatabase& db, const QString& sql, const QStr
 
 }  // namespace
 
-std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path)
+namespace {
+
+// The canonical path of the database file at `path`; refuses one missing.
+QString existingFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         raiseDatabaseFileRefusal(FailureMeaning::DatabaseFileMissing, path);
-    const QString key = info.canonicalFilePath();
+    return info.canonicalFilePath();
+}
+
+// The handle on the file `key` opened by `name` with `flags`; refuses the
+// file when SQLite cannot open it.
+sqlite3* openHandle(const QString& key, const QByteArray& name, int flags)
+{
+    sqlite3* db = nullptr;
+    // The handle is used by one thread at a time, so SQLite need not lock
+    // it around every call.
+    const int rc = sqlite3_open_v2(name.constData(), &db, flags | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db))
+                                   : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db);
+        raiseDatabaseFileRefusal(FailureMeaning::DatabaseFileUnreadable, key, message);
+    }
+    return db;
+}
+
+}  // namespace
+
+std::shared_ptr<SqliteDatabase> SqliteDatabase::openUntouched(const QString& path)
+{
+    const QString key = existingFile(path);
+    DatabaseFile::checkBeforeOpen(key);
+    DatabaseFile::checkUntouched(key);
+    auto reading = std::make_unique<UntouchedReading>(key, UntouchedReading::IndexedLog::ReadInPlace);
+    // A copy of our own is opened to be written, so that a journal's
+    // change is undone there; the file itself only to be read.
+    std::shared_ptr<SqliteDatabase> shared(new SqliteDatabase(openHandle(key, reading->name(), reading->flags()),
+                                                              key, true));
+    shared->m_untouched = std::move(reading);
+    sqlite3* db = shared->m_db;
+    sqlite3_busy_timeout(db, busyTimeout());
+    sqlite3_extended_result_codes(db, 1);
+    if (sqlite3_db_readonly(db, "main") == 0)
+        sqlite3_exec(db, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
+    try {
+        shared->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const vb::Error& e) {
+        if (e.number() == AdoErr::Locked)
+            throw;
+        raiseDatabaseFileRefusal(FailureMeaning::DatabaseFileUnreadable, key, e.description());
+    }
+    jet::registerFunctions(db);
+    return shared;
+}
+
+std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path)
+{
+    const QString key = existingFile(path);
 
     const auto lock = OpenFiles::lock();
     if (auto shared = OpenFiles::find(key))
@@ -94,19 +149,7 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::open(const QString& path)
     // opened a damaged file for writing would write a crash's log into it
     // as it closed.
     DatabaseFile::checkUntouched(key);
-    sqlite3* db = nullptr;
-    // The handle is used by one thread at a time, so SQLite need not lock
-    // it around every call.
-    const int rc = sqlite3_open_v2(name.constData(), &db,
-                                   (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
-                                       | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db))
-                                   : QString::fromUtf8(sqlite3_errstr(rc));
-        sqlite3_close(db);
-        raiseDatabaseFileRefusal(FailureMeaning::DatabaseFileUnreadable, key, message);
-    }
+    sqlite3* db = openHandle(key, name, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     std::shared_ptr<SqliteDatabase> shared(new SqliteDatabase(db, key, true));
     sqlite3_busy_timeout(db, busyTimeout());
     sqlite3_extended_result_codes(db, 1);

@@ -16,6 +16,7 @@ namespace ado {
 
 class SqliteReader;
 class SqliteStatement;
+class UntouchedReading;
 
 // The SQLite form of the engine: one open handle on a database file,
 // shared by every Connection of the process that names the file. The
@@ -33,6 +34,11 @@ public:
     // database, or damaged: a file refused keeps every byte, its side files
     // too.
     static std::shared_ptr<SqliteDatabase> open(const QString& path);
+    // A handle of its own on the file at `path`, for reading only: nothing
+    // in the file or beside it is written, made or removed, not even its
+    // journal mode (UntouchedReading), and every write fails saying the
+    // database is read-only. Refuses a file as open() does.
+    static std::shared_ptr<SqliteDatabase> openUntouched(const QString& path);
     // The engine over a handle opened and closed elsewhere (the dialect's
     // own tests and tools); it is not shared and leaves the handle open.
     static std::unique_ptr<SqliteDatabase> borrow(sqlite3* db);
@@ -85,6 +91,9 @@ private:
     // The second handle of reads apart; none for a file opened read-only
     // (which may have no log beside it) or a handle borrowed.
     std::unique_ptr<SqliteReader> m_reader;
+    // How a handle opened untouched reads the file; a copy of it goes once
+    // the handle is closed.
+    std::unique_ptr<UntouchedReading> m_untouched;
     std::unique_ptr<StatementCache> m_cache = std::make_unique<StatementCache>();
     // The connection's count of prepares and failures, once its dialect is
     // registered (JetColumnTypes::generationOf).

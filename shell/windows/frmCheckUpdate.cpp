@@ -64,8 +64,10 @@ void frmCheckUpdate::ListAccessTables(const QString& updatePath)
         ado::Connection update;
         QList<ado::CatalogEntry> newEntries;
         try {
+            // Read only: the update file keeps every byte, and nothing is
+            // made beside it.
             update.Open(WithDatabasePassword(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Jet OLEDB:Engine Type=5;")
-                                             + QStringLiteral("Data Source=") + updatePath
+                                             + QStringLiteral("Mode=Read;Data Source=") + updatePath
                                              + QStringLiteral(";Persist Security Info=False")));
             newEntries = ado::Catalog(update).entries();
         } catch (...) {

@@ -1,11 +1,13 @@
 // The start: single instance, version, the splash and its fade, the update
 // step, the main window; and the window functions of the core.
+#include "NobodyChild.h"
 #include "ShellTestFolder.h"
 
 #include "core/startup/MainWindowCalls.h"
 #include "core/startup/frmSplash.h"
 #include "core/startup/Main.h"
 #include "core/globals/sysGlobal.h"
+#include "shell/windows/ShellStartup.h"
 #include "platform/ado/Connection.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/os/App.h"
@@ -20,6 +22,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -199,6 +203,59 @@ TEST_F(StartupTest, TheUpdateStepMergesOnlyAFileAndDeletesItOnlyAfterACompleteMe
         EXPECT_EQ(QFileInfo::exists(updatePath()), c.fileStays) << c.what;
         EXPECT_EQ(boxes.shown().size(), c.messages) << c.what;
     }
+}
+
+// Set in the copy of this test program that runs without the
+// administrator's rights, whom no folder refuses a removal.
+constexpr char kUpdateFolderLocked[] = "KESTROVA_TEST_UPDATE_FOLDER_LOCKED";
+
+TEST_F(StartupTest, AnUpdateFileThatCannotBeRemovedAfterItsMergeIsSaidOnceAndMergedOnce)
+{
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet(kUpdateFolderLocked)) {
+        const testsupport::NobodyRun run = testsupport::RunAsNobody(
+            kUpdateFolderLocked, QStringLiteral("1"),
+            QStringLiteral("StartupTest.AnUpdateFileThatCannotBeRemovedAfterItsMergeIsSaidOnceAndMergedOnce"));
+        ASSERT_TRUE(run.finished);
+        if (run.skipped)
+            GTEST_SKIP() << "this process cannot take another user's rights";
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString() << run.errors.toStdString();
+        EXPECT_TRUE(run.output.contains("[  PASSED  ] 1 test")) << run.output.toStdString();
+        return;
+    }
+    const QString updateFolder = folder.filePath(QStringLiteral("Update"));
+    QDir(folder.path()).mkdir(QStringLiteral("Update"));
+    ShellTestFolder::runOn(updatePath(), QStringLiteral("CREATE TABLE Note (NoteNo VARCHAR(10));"
+                                                        "INSERT INTO Note VALUES ('N-1');"));
+    ASSERT_TRUE(QFile::setPermissions(updateFolder, QFile::ReadOwner | QFile::ExeOwner));
+    int merges = 0;
+    StartupWindows windows;
+    windows.mergeUpdate = [&] {
+        ++merges;
+        return ShellStartupWindows().mergeUpdate();
+    };
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        EXPECT_TRUE(CheckDatabaseUpdate(windows));
+        EXPECT_EQ(gUpdateDone, -1);
+        EXPECT_EQ(merges, 1);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_TRUE(QFile::exists(updatePath()));
+    }
+    QFile::setPermissions(updateFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString prompt = boxes.last().prompt;
+    EXPECT_EQ(boxes.last().style & 0xF0, vb::vbExclamation);
+    for (const QString& told : {QStringLiteral("ลบไฟล์อัพเดทนี้ไม่ได้"), QStringLiteral("กรุณาลบไฟล์นี้เอง"),
+                                QStringLiteral("ให้สิทธิ์เขียนในโฟลเดอร์ ") + QDir::toNativeSeparators(updateFolder),
+                                QDir::toNativeSeparators(updatePath())})
+        EXPECT_TRUE(prompt.contains(told)) << prompt.toStdString();
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT group_concat(NoteNo) FROM Note")), QStringLiteral("N-1"));
+
+    // A file of other content in its place is merged.
+    ShellTestFolder::runOn(updatePath(), QStringLiteral("CREATE TABLE Tag (TagName VARCHAR(20));"));
+    EXPECT_TRUE(CheckDatabaseUpdate(windows));
+    EXPECT_EQ(merges, 2);
+    EXPECT_FALSE(QFile::exists(updatePath()));
+    EXPECT_EQ(folder.scalar(QStringLiteral("SELECT count(*) FROM Tag")), QStringLiteral("0"));
 }
 
 TEST_F(StartupTest, WindowAlphaTakesZeroTo255Only)

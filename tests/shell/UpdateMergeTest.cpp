@@ -44,6 +44,12 @@ INSERT INTO Note (NoteNo, NoteText, Amount) VALUES ('N-1', 'บันทึก�
 INSERT INTO customer VALUES ('9999');
 )";
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The current database on either engine; the update database is a file.
 class UpdateMergeTest : public ::testing::TestWithParam<TestEngine> {
 protected:
@@ -138,6 +144,27 @@ TEST_P(UpdateMergeTest, TheWindowShowsItsStepsAndProgress)
     EXPECT_EQ(int(window.ProgressBar1.Max()), o + 2 * n + (n > o ? n - o : 0));
     EXPECT_EQ(window.LblMessage.Caption(), QStringLiteral("completed..."));
     forms::Unload(window);
+}
+
+// The update file is only read: every byte of it stays (its journal mode
+// too), and nothing is made beside it.
+TEST_P(UpdateMergeTest, TheMergeLeavesTheUpdateFileAsItWas)
+{
+    makeUpdate(QString::fromUtf8(kUpdate));
+    const QByteArray before = fileBytes(updatePath());
+    const QDir updateFolder = QFileInfo(updatePath()).absoluteDir();
+    auto& window = forms::Default<frmCheckUpdate>();
+    window.Show();
+    window.checkDatabase();
+    EXPECT_EQ(window.final, -1);
+    forms::Unload(window);
+    EXPECT_EQ(scalar("SELECT count(*) FROM Note"), QStringLiteral("2"));
+    const QByteArray after = fileBytes(updatePath());
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        ASSERT_EQ(after.at(i), before.at(i)) << "byte " << i;
+    EXPECT_EQ(updateFolder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Kestrova.MDB")});
 }
 
 TEST_P(UpdateMergeTest, AnUpdateWhoseTablesAllExistCompletesWithoutChanges)

@@ -1,7 +1,8 @@
 // ./run as a person starts it, with the first administrator's password in
-// KESTROVA_ADMIN_PASSWORD: the password makes the database and is then
-// nowhere, neither in the environment of the program it starts (read from
-// /proc/<pid>/environ while it runs) nor in that of the build. The script
+// KESTROVA_ADMIN_PASSWORD: the password makes the database and is in no
+// environment the system shows (/proc/<pid>/environ): neither that of the
+// program it starts, read while it runs, nor those of the build and of the
+// script itself, read while it builds. The script
 // runs in a folder of its own, where stand-ins take the place of the
 // set-up, the build, the database maker and the program, so the test
 // builds nothing.
@@ -20,7 +21,8 @@
 
 namespace {
 
-const QByteArray kPassword = "first-admin-7731";
+// Blanks and a backslash, which a shell could easily lose on the way.
+const QByteArray kPassword = "first admin\\7731 ";
 
 void writeScript(const QString& path, const QByteArray& body)
 {
@@ -52,8 +54,11 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(KESTROVA_SOURCE_DIR "/run"), path("run")));
         QFile::setPermissions(path("run"), QFile::ReadOwner | QFile::ExeOwner);
         writeScript(path("setup"), "env > \"$(dirname \"$0\")/setup.env\"\n");
-        // The build: each call leaves its environment behind.
-        writeScript(path("bin/cmake"), "env >> \"" + QFile::encodeName(path("cmake.env")) + "\"\n");
+        // The build: each call leaves its environment behind, and that of
+        // ./run, which started it, as the system shows it meanwhile.
+        writeScript(path("bin/cmake"), "env >> \"" + QFile::encodeName(path("cmake.env")) + "\"\n"
+                                       "tr '\\0' '\\n' < /proc/$PPID/environ >> \""
+                                           + QFile::encodeName(path("run.env")) + "\"\n");
         writeScript(path("build/release/app/kestrova-digest"), "exit 0\n");
         writeScript(path("build/release/app/kestrova-running"), "exit 1\n");
         // The database maker keeps what it was handed on its input.
@@ -117,6 +122,7 @@ TEST_F(RunScript, ThePasswordMakesTheDatabaseAndIsInNoEnvironmentAfterwards)
         SCOPED_TRACE(databaseThere ? "database already made" : "first start");
         QFile::remove(path("build/release/Kestrova/started"));
         QFile::remove(path("cmake.env"));
+        QFile::remove(path("run.env"));
         QFile::remove(path("password.given"));
         ASSERT_EQ(QFileInfo::exists(path("build/release/Kestrova/Kestrova.db")), databaseThere);
 
@@ -130,6 +136,9 @@ TEST_F(RunScript, ThePasswordMakesTheDatabaseAndIsInNoEnvironmentAfterwards)
         const QByteArray build = contents(path("cmake.env"));
         ASSERT_FALSE(build.isEmpty());
         EXPECT_FALSE(build.contains(kPassword));
+        const QByteArray script = contents(path("run.env"));
+        ASSERT_TRUE(script.contains("XDG_RUNTIME_DIR=")) << "the environment of ./run was not read";
+        EXPECT_FALSE(script.contains(kPassword));
         if (databaseThere) {
             EXPECT_FALSE(QFileInfo::exists(path("password.given")));
         } else {

@@ -8,6 +8,7 @@
 #include "platform/os/App.h"
 #include "platform/vb/Error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -175,6 +176,43 @@ TEST(Connection, OpenFailuresNameTheFileAndNeverThePassword)
         EXPECT_FALSE(description.contains(QStringLiteral("Hobnob1")));
         EXPECT_EQ(connection.State(), adStateClosed);
     }
+}
+
+// A file opened to be read only is read on a handle of its own: its bytes
+// stay as they were (its journal mode too), nothing is made beside it, and
+// a write is refused.
+TEST(Connection, AFileOpenedToReadOnlyKeepsEveryByteAndTakesNoWrite)
+{
+    AdoTestDatabase db(kTable + QStringLiteral("INSERT INTO Item (ItemNo, Price) VALUES ('I001', 5);"));
+    const QString path = db.databasePath();
+    const auto bytes = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto beside = [&] {
+        return QFileInfo(path).absoluteDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QByteArray before = bytes();
+    const QStringList besideBefore = beside();
+    for (const QString& mode : {QStringLiteral("Read"), QStringLiteral("Read|Share Deny None")}) {
+        SCOPED_TRACE(mode.toStdString());
+        Connection c;
+        c.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Mode=") + mode + QStringLiteral(";Data Source=")
+               + path);
+        Recordset items;
+        items.Open(QStringLiteral("SELECT ItemNo FROM Item"), c);
+        EXPECT_EQ(items.value(QStringLiteral("ItemNo")), vb::Variant(QStringLiteral("I001")));
+        items.Close();
+        QString refusal;
+        EXPECT_EQ(errorNumberOf([&] { c.Execute(QStringLiteral("INSERT INTO Item (ItemNo) VALUES ('I002')")); },
+                                &refusal),
+                  AdoErr::ProviderFailure);
+        EXPECT_TRUE(refusal.contains(QLatin1String("read-only"))) << refusal.toStdString();
+        c.Close();
+        EXPECT_TRUE(bytes() == before);
+        EXPECT_EQ(beside(), besideBefore);
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Item")), QStringLiteral("1"));
 }
 
 TEST_P(Connections, ConnectionsOfOneFileShareOneHandleAndItsTransactions)
