@@ -117,6 +117,7 @@ void LineCellEditors::listen()
             hideAll();
     }));
     m_listeners.push_back(grid.Scroll.listen([this] { gridScrolled(); }));
+    m_listeners.push_back(m_view.RowsRewritten.listen([this] { giveUp(); }));
     for (const auto& [column, list] : m_controls.lists) {
         const int c = column;
         m_listeners.push_back(list->Click.listen([this, c] { picked(c); }));
@@ -165,6 +166,15 @@ bool LineCellEditors::endEdit()
     const bool taken = m_column < 0 || takeTyped(m_column);
     hideAll();
     return taken;
+}
+
+void LineCellEditors::giveUp()
+{
+    // Neither a list's typing nor a box's edit is taken: the rows shown
+    // next are the table's.
+    m_listTyped = false;
+    m_boxLines.clear();
+    hideAll();
 }
 
 void LineCellEditors::hideAll()

@@ -124,7 +124,12 @@ public:
     // Every editor hidden, what was typed into a shown list taken or
     // refused first.
     void hideAll();
-    // The same, and false when the typing was refused (told): Save does
+    // Every editor hidden with nothing taken, no edit ended: the grid's
+    // rows are written afresh (lines read again, an edit cancelled), and
+    // the cells show what the table holds now. Runs by itself as the view
+    // rewrites its rows.
+    void giveUp();
+    // hideAll, and false when the typing was refused (told): Save does
     // so before its checks, and stops there.
     [[nodiscard]] bool endEdit();
     // The editors take the width of the grid's current cell when it

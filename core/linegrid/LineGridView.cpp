@@ -147,6 +147,7 @@ void LineGridView::showAll()
 
 void LineGridView::showAllLines(LoadedPlace place)
 {
+    RowsRewritten();
     // A row the grid keeps from what it showed before looks as a row made
     // for its new line would: no colour, font or alignment stays from the
     // old one.

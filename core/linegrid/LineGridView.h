@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lines/LineTableView.h"
+#include "platform/forms/Event.h"
 
 #include <QString>
 
@@ -38,6 +39,11 @@ public:
     };
 
     LineGridView(forms::FlexGrid& grid, const LineTable& table, Options options);
+
+    // Raised as every row is about to be written afresh (showAll,
+    // showLoaded): whatever lay over a cell no longer shows what the cell
+    // will hold.
+    forms::Event<> RowsRewritten;
 
     forms::FlexGrid& grid() { return m_grid; }
     const forms::FlexGrid& grid() const { return m_grid; }

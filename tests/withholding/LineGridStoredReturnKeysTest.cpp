@@ -3,7 +3,8 @@
 // a list cell's list however the cell was reached and change nothing; a
 // pick keeps the current cell on the cell picked, in sight; Escape closes
 // an amount box and takes back what it wrote; when the grid scrolls, an
-// editor goes along with its cell or closes. Saved again, the return is
+// editor goes along with its cell or closes; Cancel with a box open closes
+// it, the cell showing what is stored. Saved again, the return is
 // stored as it was.
 
 #include "LineGridKeysSupport.h"
@@ -15,6 +16,8 @@
 #include "platform/vb/Convert.h"
 
 #include <QScrollBar>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -275,6 +278,53 @@ TEST_F(LineGridStoredReturnKeys, F5InACellEditorLeavesTheRecordKeysWithTheWindow
             EXPECT_TRUE(focus && (focus == forms::qtWidget(w) || forms::qtWidget(w)->isAncestorOf(focus)))
                 << "the keyboard stays in the window";
             desktopkeys::ExpectRecordKeysReach(w);
+        }
+        EXPECT_EQ(storedLines(w), stored) << "the stored return is as it was";
+    });
+}
+
+TEST_F(LineGridStoredReturnKeys, CancelWithAnAmountBoxOpenClosesItAndShowsTheStoredAmount)
+{
+    // An amount typed into its cell's box and the edit given up, by F5 or
+    // by the toolbar's Cancel: the box is gone at once, the cell shows what
+    // is stored, and Edit again shows no box left over the cell.
+    struct Way {
+        const char* name;
+        std::function<void(LineEntryReturnEditor&)> cancel;
+    };
+    const Way ways[] = {
+        {"F5", [](LineEntryReturnEditor&) { ASSERT_TRUE(desktopkeys::PressKey(Qt::Key_F5)); }},
+        {"toolbar", [](LineEntryReturnEditor& w) { certtest::click(w, QStringLiteral("Cancel")); }},
+    };
+    onEachStoredReturn([&](LineEntryReturnEditor& w, const QStringList& stored) {
+        const int column = columnsOf(w, LineEditorKind::Amount).front();
+        forms::TextBox& box = boxOf(w, column);
+        const QString was = cell(w, 1, column);
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.name);
+            if (w.PrimaryCLS->mode() != RecordMode::Editing) {
+                ASSERT_TRUE(desktopkeys::PressKey(Qt::Key_F3));
+                ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Editing);
+                w.SSTab1.setTab(1);
+                QApplication::processEvents();
+            }
+            clickCell(w, 1, column);
+            ASSERT_TRUE(box.Visible());
+            ASSERT_TRUE(box.HasFocus());
+            QTest::keyClicks(forms::qtWidget(box), QStringLiteral("33333"));
+            ASSERT_NE(cell(w, 1, column), was);
+            way.cancel(w);
+            QApplication::processEvents();
+            ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Browse);
+            EXPECT_FALSE(forms::qtWidget(box)->isVisible()) << "no box left over the cell";
+            EXPECT_EQ(cell(w, 1, column), was);
+            EXPECT_EQ(w.MSHFlexGrid1.TextMatrix(1, column), was) << "the cell shows what is stored";
+
+            ASSERT_TRUE(desktopkeys::PressKey(Qt::Key_F3));
+            QApplication::processEvents();
+            ASSERT_EQ(w.PrimaryCLS->mode(), RecordMode::Editing);
+            EXPECT_FALSE(forms::qtWidget(box)->isVisible()) << "Edit shows no box left from before";
+            EXPECT_EQ(w.MSHFlexGrid1.TextMatrix(1, column), was);
         }
         EXPECT_EQ(storedLines(w), stored) << "the stored return is as it was";
     });
