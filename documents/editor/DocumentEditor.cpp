@@ -16,6 +16,7 @@
 #include "documents/editor/DocumentPickers.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/forms/BringIntoView.h"
 #include "platform/reports/Report.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
@@ -420,12 +421,6 @@ QString DocumentEditor::discountRefusal(int Index, const QString& typed) const
     return discountlimit::amountRefusal(lblDiscount.Caption(), typed, text(b.grandTotal));
 }
 
-void DocumentEditor::showRefusedBox(int)
-{
-    // The refused boxes are the discount's, on the lines' page.
-    SSTab1.setTab(1);
-}
-
 void DocumentEditor::txtFieldData_LostFocus(int Index)
 {
     // Search criteria are no amounts to work out.
@@ -480,17 +475,20 @@ bool DocumentEditor::duplicateNumberStep()
 
 void DocumentEditor::showRefusal(const docsave::Refusal& refusal)
 {
+    // The box the refusal names is shown the way the controller shows a
+    // box it refuses: its page, the focus in it.
+    switch (refusal.focus) {
+    case docsave::Focus::None:
+        if (refusal.tab >= 0)
+            SSTab1.setTab(refusal.tab);
+        break;
+    case docsave::Focus::Box: showRefusedBox(refusal.box); break;
+    case docsave::Focus::LineName: forms::BringIntoView(txtFieldListName); break;
+    }
     if (!refusal.code.isEmpty())
         ShowMessage(refusal.code);
     else
         refuse(refusal.message);
-    if (refusal.tab >= 0)
-        SSTab1.setTab(refusal.tab);
-    switch (refusal.focus) {
-    case docsave::Focus::None: break;
-    case docsave::Focus::Box: box(refusal.box).SetFocus(); break;
-    case docsave::Focus::LineName: txtFieldListName.SetFocus(); break;
-    }
 }
 
 docsave::Input DocumentEditor::saveCheckInput() const

@@ -23,6 +23,7 @@
 #include "platform/ado/ProviderError.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/Connection.h"
+#include "platform/forms/BringIntoView.h"
 #include "platform/forms/Constants.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/MDIForm.h"
@@ -366,18 +367,22 @@ void OneStepSalesForm::LoadImportHeader(const QString& number)
 
 bool OneStepSalesForm::passesChecks()
 {
-    const std::pair<QString, const char*> checks[] = {
-        {txtName.Text(), "11060"},
-        {txtDate.Text(), "11064"},
-        {txtContactName.Text(), "11062"},
+    // A refused box is shown, its page and the focus in it, as the message
+    // names it.
+    const std::pair<forms::TextBox*, const char*> checks[] = {
+        {&txtName, "11060"},
+        {&txtDate, "11064"},
+        {&txtContactName, "11062"},
     };
-    for (const auto& [text, code] : checks) {
-        if (text.trimmed().isEmpty()) {
+    for (const auto& [box, code] : checks) {
+        if (box->Text().trimmed().isEmpty()) {
+            forms::BringIntoView(*box);
             ShowMessage(QString::fromLatin1(code));
             return false;
         }
     }
     if (CountItems() <= 0) {
+        forms::BringIntoView(txtFieldListName);
         ShowMessage(QStringLiteral("10006"));
         return false;
     }
@@ -390,14 +395,14 @@ bool OneStepSalesForm::passesValueChecks()
     // summaries count by; the rate is printed and charged as a percentage.
     const std::optional<QString> date = StoredThaiDate(txtDate.Text());
     if (!date) {
+        forms::BringIntoView(txtDate);
         vb::MsgBox(docentry::notADate(lblDate.Caption()), vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
-        SSTab1.setTab(0);
         return false;
     }
     txtDate.setText(*date);
     if (!docentry::isVatRate(txtFieldData(VatRate).Text(), ChkField(VatCheck).Value() == forms::vbChecked)) {
+        forms::BringIntoView(txtFieldData(VatRate));
         vb::MsgBox(docentry::notAVatRate(), vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
-        SSTab1.setTab(1);
         return false;
     }
     // No sale goes below zero.
@@ -405,12 +410,13 @@ bool OneStepSalesForm::passesValueChecks()
         discountlimit::refusal(lblDiscount.Caption(), lblNetTotal.Caption(),
                                {txtGrandTotal.Text(), TxtSalePercen.Text(), TxtSale.Text(), txtNetTotal.Text()});
     if (belowZero) {
-        vb::MsgBox(belowZero->message, vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
-        SSTab1.setTab(1);
         if (belowZero->box == discountlimit::Box::Percent)
-            TxtSalePercen.SetFocus();
+            forms::BringIntoView(TxtSalePercen);
         else if (belowZero->box == discountlimit::Box::Amount)
-            TxtSale.SetFocus();
+            forms::BringIntoView(TxtSale);
+        else
+            forms::ShowTabsHolding(txtNetTotal);
+        vb::MsgBox(belowZero->message, vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
         return false;
     }
     // A discount typed may still make a total wider than its column.
@@ -421,8 +427,8 @@ bool OneStepSalesForm::passesValueChecks()
         {lblNetTotal.Caption(), txtNetTotal.Text()},
     });
     if (refused) {
+        forms::ShowTabsHolding(txtNetTotal);
         vb::MsgBox(*refused, vb::vbExclamation | vb::vbOKOnly, kCheckTitle);
-        SSTab1.setTab(1);
         return false;
     }
     return true;
