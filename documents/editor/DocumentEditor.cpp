@@ -421,6 +421,19 @@ QString DocumentEditor::discountRefusal(int Index, const QString& typed) const
     return discountlimit::amountRefusal(lblDiscount.Caption(), typed, text(b.grandTotal));
 }
 
+void DocumentEditor::showRefusedBox(int box)
+{
+    // A discount refused where it was typed brings its page forward and
+    // leaves the focus where the user put it: taken back into the box, it
+    // would be checked again as it is left.
+    const DocumentBoxes b = m_members.boxes();
+    if (box == b.discountAmount || box == b.discountPercent) {
+        SSTab1.setTab(1);
+        return;
+    }
+    DataEntryForm::showRefusedBox(box);
+}
+
 void DocumentEditor::txtFieldData_LostFocus(int Index)
 {
     // Search criteria are no amounts to work out.
@@ -475,20 +488,20 @@ bool DocumentEditor::duplicateNumberStep()
 
 void DocumentEditor::showRefusal(const docsave::Refusal& refusal)
 {
-    // The box the refusal names is shown the way the controller shows a
-    // box it refuses: its page, the focus in it.
+    if (!refusal.code.isEmpty())
+        ShowMessage(refusal.code);
+    else
+        refuse(refusal.message);
+    // The box the refusal names is shown as the controller shows a box it
+    // refuses: its page in front, the focus in it.
     switch (refusal.focus) {
     case docsave::Focus::None:
         if (refusal.tab >= 0)
             SSTab1.setTab(refusal.tab);
         break;
-    case docsave::Focus::Box: showRefusedBox(refusal.box); break;
+    case docsave::Focus::Box: forms::BringIntoView(box(refusal.box)); break;
     case docsave::Focus::LineName: forms::BringIntoView(txtFieldListName); break;
     }
-    if (!refusal.code.isEmpty())
-        ShowMessage(refusal.code);
-    else
-        refuse(refusal.message);
 }
 
 docsave::Input DocumentEditor::saveCheckInput() const

@@ -141,6 +141,7 @@ protected:
     std::vector<vb::Variant> recordSourceParameters() const override;
     bool beforeToolbarAction(RecordAction action) override;
     void afterToolbarAction(RecordAction action, bool done) override;
+    void showRefusedBox(int box) override;
     void writeRelatedRows() override;
     void deleteRelatedRows() override;
     void beforeLoad() override;
